@@ -1,0 +1,39 @@
+# Turns the sources in assets/ into the files that are embedded in the app.
+
+set(VOCAMO_ASSETS "${PROJECT_SOURCE_DIR}/assets")
+set(VOCAMO_BUILT_ASSETS "${PROJECT_BINARY_DIR}/assets")
+
+find_program(RSVG_PROGRAM rsvg-convert REQUIRED)
+find_program(CONVERT_PROGRAM convert REQUIRED)
+
+# vocamo_embed(<target> <name> <file>...)
+#
+# Embeds files made under VOCAMO_BUILT_ASSETS; each is found at ":/" and its path below that folder.
+function(vocamo_embed target name)
+    qt_add_resources(${target} ${target}_${name}
+        PREFIX / BASE "${VOCAMO_BUILT_ASSETS}" BIG_RESOURCES OPTIONS --no-compress FILES ${ARGN})
+endfunction()
+
+# vocamo_add_pictures(<target> <path>...)
+#
+# Embeds each PNG or JPEG at ":/<path>", rendered at twice the size of its SVG source.
+# "assets/images/OK.png" is drawn in assets/images/OK.svg, and any other "a/b.png" in assets/a/b.svg.
+function(vocamo_add_pictures target)
+    foreach(path IN LISTS ARGN)
+        string(REGEX REPLACE "^assets/" "" source "${path}")
+        cmake_path(REPLACE_EXTENSION source LAST_ONLY svg)
+        set(source "${VOCAMO_ASSETS}/${source}")
+        set(picture "${VOCAMO_BUILT_ASSETS}/${path}")
+        if(path MATCHES "\\.jpg$")
+            set(output | ${CONVERT_PROGRAM} png:- -strip -quality 90 "${picture}")
+        else()
+            set(output --output "${picture}")
+        endif()
+        cmake_path(GET picture PARENT_PATH folder)
+        file(MAKE_DIRECTORY "${folder}")
+        add_custom_command(OUTPUT "${picture}" DEPENDS "${source}" COMMENT "Rendering ${path}"
+            COMMAND ${RSVG_PROGRAM} --zoom 2 "${source}" ${output})
+        list(APPEND pictures "${picture}")
+    endforeach()
+    vocamo_embed(${target} pictures ${pictures})
+endfunction()

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Clock.h"
+#include "DesktopApps.h"
+#include "NetworkHttpClient.h"
+#include "Platform.h"
+#include "Random.h"
+
+/// Owns the real facilities of a Linux desktop.
+class DesktopPlatform
+{
+public:
+    explicit DesktopPlatform(const Settings &settings);
+    Q_DISABLE_COPY_MOVE(DesktopPlatform)
+
+    const Platform &platform() const { return m_platform; }
+
+private:
+    SystemClock m_clock;
+    SystemRandom m_random;
+    NetworkHttpClient m_http;
+    DesktopApps m_otherApps;
+    Platform m_platform;
+};

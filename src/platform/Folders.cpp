@@ -1,0 +1,11 @@
+#include "Folders.h"
+
+#include <QStandardPaths>
+
+Folders Folders::standard()
+{
+    return {
+        .applicationStorage = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+        .documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+    };
+}

@@ -1,0 +1,81 @@
+#include "Invocations.h"
+
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDeadlineTimer>
+#include <QLocalSocket>
+#include <QStandardPaths>
+#include <QThread>
+
+namespace {
+
+constexpr int patienceMs = 3000;
+
+/// A socket's path is limited to about 100 bytes, so it cannot lie in the storage folder itself.
+QString socketPathFor(const QString &storageFolder)
+{
+    const QByteArray digest =
+        QCryptographicHash::hash(storageFolder.toUtf8(), QCryptographicHash::Sha256);
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/vocamo-"
+           + digest.toHex().left(16);
+}
+
+} // namespace
+
+Invocations::Invocations(const QString &storageFolder, QObject *parent)
+    : QObject(parent)
+    , m_socketPath(socketPathFor(storageFolder))
+    , m_lock(m_socketPath + ".lock")
+{
+    m_lock.setStaleLockTime(0); // stale only once its process has ended
+    m_server.setSocketOptions(QLocalServer::UserAccessOption);
+    connect(&m_server, &QLocalServer::newConnection, this, &Invocations::accept);
+}
+
+bool Invocations::listen()
+{
+    if (!m_lock.tryLock() && m_lock.error() == QLockFile::LockFailedError)
+        return false;
+
+    QLocalServer::removeServer(m_socketPath); // left behind by a crash
+    if (!m_server.listen(m_socketPath))
+        qWarning() << "Hand-offs cannot reach this instance:" << m_server.errorString();
+    return true;
+}
+
+bool Invocations::forward(const QStringList &arguments) const
+{
+    // The running instance may hold its lock and not be listening yet.
+    QLocalSocket socket;
+    const QDeadlineTimer deadline(patienceMs);
+    socket.connectToServer(m_socketPath);
+    while (!socket.waitForConnected(patienceMs)) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(50);
+        socket.connectToServer(m_socketPath);
+    }
+
+    QDataStream stream(&socket);
+    stream << arguments;
+    while (socket.bytesToWrite() > 0) {
+        if (!socket.waitForBytesWritten(patienceMs))
+            return false;
+    }
+    return true;
+}
+
+void Invocations::accept()
+{
+    while (QLocalSocket *socket = m_server.nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+            QDataStream stream(socket);
+            QStringList arguments;
+            stream.startTransaction();
+            stream >> arguments;
+            if (stream.commitTransaction())
+                emit invoked(arguments);
+        });
+    }
+}

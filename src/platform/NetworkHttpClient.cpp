@@ -1,0 +1,163 @@
+#include "NetworkHttpClient.h"
+
+#include "Timer.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QSslConfiguration>
+
+namespace {
+
+/// The most that a download holds in memory; the socket waits while this much is unread.
+constexpr qint64 streamBufferSize = 256 * 1024;
+
+int statusOf(const QNetworkReply &reply)
+{
+    return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+bool isSuccess(int status)
+{
+    return status >= 200 && status < 300;
+}
+
+bool endedWell(const QNetworkReply &reply)
+{
+    return reply.error() == QNetworkReply::NoError && isSuccess(statusOf(reply));
+}
+
+/// Aborts `reply` when no byte has moved for `timeout`.
+void abortOnStall(QNetworkReply *reply, Clock &clock, std::chrono::milliseconds timeout)
+{
+    auto *watchdog = new Timer(clock, reply);
+    const auto rewind = [watchdog, timeout] { watchdog->startOnce(timeout); };
+    QObject::connect(reply, &QNetworkReply::uploadProgress, watchdog, rewind);
+    QObject::connect(reply, &QNetworkReply::readyRead, watchdog, rewind);
+    QObject::connect(watchdog, &Timer::timeout, reply, &QNetworkReply::abort);
+    rewind();
+}
+
+class NetworkStream final : public HttpStream
+{
+public:
+    explicit NetworkStream(QNetworkReply *reply)
+        : m_reply(reply)
+    {
+        reply->setReadBufferSize(streamBufferSize);
+        connect(reply, &QNetworkReply::readyRead, this, &NetworkStream::deliver);
+        connect(reply, &QNetworkReply::finished, this, &NetworkStream::end);
+    }
+
+    ~NetworkStream() override
+    {
+        if (!m_reply)
+            return;
+        // Aborting has to wait: this may be running inside one of the reply's signals.
+        m_reply->disconnect(this);
+        QMetaObject::invokeMethod(m_reply, &QNetworkReply::abort, Qt::QueuedConnection);
+        m_reply->deleteLater();
+    }
+
+private:
+    /// Passes on what has arrived. False if a listener destroyed the stream.
+    bool deliver()
+    {
+        const QPointer alive(this);
+        const int status = statusOf(*m_reply);
+        const qint64 total = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (status != 0 && !std::exchange(m_opened, true))
+            emit opened(status, total);
+
+        while (alive && m_reply->isOpen() && m_reply->bytesAvailable() > 0) {
+            const QByteArray chunk = m_reply->read(streamBufferSize);
+            m_loaded += chunk.size();
+            if (isSuccess(status))
+                emit received(chunk, m_loaded, total);
+        }
+        return alive;
+    }
+
+    void end()
+    {
+        if (!deliver())
+            return;
+        if (endedWell(*m_reply))
+            emit finished();
+        else
+            emit failed(m_reply->errorString());
+    }
+
+    QPointer<QNetworkReply> m_reply;
+    qint64 m_loaded = 0;
+    bool m_opened = false;
+};
+
+} // namespace
+
+NetworkHttpClient::NetworkHttpClient(Clock &clock, QString caFile)
+    : m_clock(clock)
+    , m_caFile(std::move(caFile))
+{
+}
+
+NetworkHttpClient::~NetworkHttpClient() = default;
+
+void NetworkHttpClient::post(const HttpRequest &request, const FormFields &fields, QObject *context,
+                             ResponseHandler handler)
+{
+    QNetworkRequest form = prepare(request);
+    form.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    // A form carries credentials, which must not follow a redirect to another host.
+    form.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                      QNetworkRequest::SameOriginRedirectPolicy);
+
+    QNetworkReply *reply = network().post(form, encodeForm(fields));
+    abortOnStall(reply, m_clock, request.timeout);
+    QObject::connect(context, &QObject::destroyed, reply, &QObject::deleteLater);
+    QObject::connect(reply, &QNetworkReply::finished, context,
+                     [reply, handler = std::move(handler)] {
+                         reply->deleteLater();
+                         handler({.ok = endedWell(*reply),
+                                  .status = statusOf(*reply),
+                                  .body = reply->isOpen() ? reply->readAll() : QByteArray()});
+                     });
+}
+
+std::unique_ptr<HttpStream> NetworkHttpClient::get(const HttpRequest &request)
+{
+    QNetworkRequest download = prepare(request);
+    download.setRawHeader("Accept-Encoding", "identity"); // lengths and ranges count file bytes
+
+    QNetworkReply *reply = network().get(download);
+    abortOnStall(reply, m_clock, request.timeout);
+    return std::make_unique<NetworkStream>(reply);
+}
+
+/// Made on first use, since most starts of the app send nothing.
+QNetworkAccessManager &NetworkHttpClient::network()
+{
+    if (!m_network) {
+        m_network = std::make_unique<QNetworkAccessManager>();
+        m_network->setProxy(QNetworkProxy::NoProxy);
+    }
+    return *m_network;
+}
+
+QNetworkRequest NetworkHttpClient::prepare(const HttpRequest &request) const
+{
+    // Qt would also read file: and qrc: addresses. Without an address the request fails.
+    const QUrl url(request.url);
+    const bool isSecure = url.scheme() == "https";
+    QNetworkRequest prepared(isSecure || url.scheme() == "http" ? url : QUrl());
+
+    for (const auto &[name, value] : request.headers.asKeyValueRange())
+        prepared.setRawHeader(name, value.simplified()); // no line break can start another header
+    if (isSecure && !m_caFile.isEmpty()) {
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.addCaCertificates(m_caFile);
+        prepared.setSslConfiguration(tls);
+    }
+    return prepared;
+}

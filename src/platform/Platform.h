@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Device.h"
+#include "Folders.h"
+#include "Settings.h"
+
+class Clock;
+class HttpClient;
+class OtherApps;
+class Random;
+
+/// Everything the app knows of the outside world. `main` builds one; tests build their own.
+struct Platform
+{
+    Settings settings;
+    Folders folders;
+    Device device;
+    Clock &clock;
+    Random &random;
+    HttpClient &http;
+    OtherApps &otherApps;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "HttpClient.h"
+
+#include <QPointer>
+
+/// A network that holds each request until the test answers it.
+/// A request that the test never takes fails the test.
+class FakeHttp final : public HttpClient
+{
+public:
+    struct Call
+    {
+        HttpRequest request;
+        QMap<QString, QString> fields;
+        QPointer<QObject> context; ///< null once the sender has given up
+        ResponseHandler handler; ///< empty for a GET
+
+        /// Answers a POST or, in one piece, a GET. A status of 0 is a missing connection.
+        void answer(const QByteArray &body, int status = 200) const;
+        void fail() const { answer({}, 0); }
+
+        /// A GET's stream, for a test that emits its signals one by one.
+        HttpStream *stream() const { return qobject_cast<HttpStream *>(context); }
+    };
+
+    ~FakeHttp() override;
+
+    void post(const HttpRequest &request, const FormFields &fields, QObject *context,
+              ResponseHandler handler) override;
+    std::unique_ptr<HttpStream> get(const HttpRequest &request) override;
+
+    /// Takes the oldest request whose address ends in `path`. Fails the test if there is none.
+    Call take(const QString &path);
+    bool isIdle() const { return m_calls.isEmpty(); }
+
+private:
+    QList<Call> m_calls;
+};

@@ -37,3 +37,26 @@ function(vocamo_add_pictures target)
     endforeach()
     vocamo_embed(${target} pictures ${pictures})
 endfunction()
+
+# vocamo_add_stickers(<target> PALETTES <name>... DRAWINGS <name>...)
+#
+# Embeds every drawing of assets/stickers in the colours of every palette, at
+# ":/assets/stickers/<palette>/<drawing>.png".
+function(vocamo_add_stickers target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PALETTES;DRAWINGS")
+    foreach(palette IN LISTS arg_PALETTES)
+        set(colours "${VOCAMO_ASSETS}/stickers/palettes/${palette}.css")
+        set(folder "${VOCAMO_BUILT_ASSETS}/assets/stickers/${palette}")
+        file(MAKE_DIRECTORY "${folder}")
+        foreach(drawing IN LISTS arg_DRAWINGS)
+            set(source "${VOCAMO_ASSETS}/stickers/${drawing}.svg")
+            set(sticker "${folder}/${drawing}.png")
+            add_custom_command(OUTPUT "${sticker}" DEPENDS "${source}" "${colours}"
+                COMMENT "Rendering sticker ${palette}/${drawing}"
+                COMMAND ${RSVG_PROGRAM} --zoom 2 --stylesheet "${colours}" "${source}"
+                        --output "${sticker}")
+            list(APPEND stickers "${sticker}")
+        endforeach()
+    endforeach()
+    vocamo_embed(${target} stickers ${stickers})
+endfunction()

@@ -1,0 +1,51 @@
+#include "GalleryPages.h"
+#include "QmlScene.h"
+
+#include <QtMath>
+
+namespace {
+
+constexpr QSize canvas(480, 800);
+
+class GalleryTest : public testing::TestWithParam<QString>
+{
+protected:
+    /// Grows the window until the page needs no scrolling.
+    void showWholePage(int scale)
+    {
+        const int height =
+            std::max(canvas.height(), qCeil(gallery->property("wholeHeight").toReal()));
+        gallery->setHeight(height);
+        gallery->setScale(scale);
+        scene.window()->resize(QSize(canvas.width(), height) * scale);
+    }
+
+    QmlScene scene{R"(
+        import QtQuick
+        import Vocamo.Gallery
+        Item { Gallery { objectName: "gallery"; transformOrigin: Item.TopLeft } })",
+                   canvas};
+    QQuickItem *gallery = scene.item("gallery");
+};
+
+// A picture that is missing makes QML warn, which fails the test.
+TEST_P(GalleryTest, PageDrawsWithoutWarnings)
+{
+    scene.tap(GetParam());
+    ASSERT_EQ(gallery->property("pageName"), GetParam());
+    EXPECT_GT(scene.texts().size(), 1) << "nothing is shown below the header";
+
+    for (const int scale : {1, 2}) {
+        showWholePage(scale);
+        EXPECT_FALSE(scene.window()->grabWindow().isNull());
+        scene.screenshot(QString("gallery-%1@%2x").arg(GetParam()).arg(scale));
+    }
+
+    gallery->setProperty("pageName", QString());
+    EXPECT_TRUE(scene.sees("Gallery"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, GalleryTest, testing::ValuesIn(GalleryPages::names()),
+                         [](const auto &page) { return page.param.toStdString(); });
+
+} // namespace

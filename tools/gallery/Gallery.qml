@@ -1,0 +1,66 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vocamo.Gallery
+import Vocamo.Theme
+
+// Lists the pages, and shows one of them at a time.
+Rectangle {
+    id: gallery
+
+    // Empty while the list is shown.
+    property string pageName
+    // The height at which nothing needs scrolling.
+    readonly property real wholeHeight: header.height + scroller.contentHeight
+
+    width: 480
+    height: 800
+    color: Look.paper
+
+    onPageNameChanged: scroller.contentY = 0
+
+    Flickable {
+        id: scroller
+
+        anchors.fill: parent
+        anchors.topMargin: header.height
+        contentHeight: gallery.pageName ? page.height : contents.height
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: contents
+
+            width: scroller.width
+            visible: !gallery.pageName
+
+            Repeater {
+                model: GalleryPages.names
+
+                GalleryRow {
+                    required property string modelData
+
+                    objectName: modelData
+                    width: contents.width
+                    text: GalleryPages.title(modelData)
+
+                    onClicked: gallery.pageName = modelData
+                }
+            }
+        }
+        Loader {
+            id: page
+
+            width: scroller.width
+            source: gallery.pageName ? GalleryPages.source(gallery.pageName) : ""
+        }
+    }
+    GalleryRow {
+        id: header
+
+        objectName: "galleryHeader"
+        width: gallery.width
+        highlighted: true
+        text: gallery.pageName ? "‹  " + GalleryPages.title(gallery.pageName) : "Gallery"
+
+        onClicked: gallery.pageName = ""
+    }
+}

@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Vocamo.Icons
 
 // The palette, type and spacing of the whole app. The theme is a garden.
 QtObject {
@@ -16,13 +17,14 @@ QtObject {
     readonly property color bloom: "#E0567F"
     readonly property color soil: "#8A5A3B"
 
-    readonly property string textFont: "DEFAULT_FONT"
-    readonly property string glyphFont: "GLYPH_MATERIAL"
+    readonly property string textFont: Fonts.textFamily
+    readonly property string glyphFont: Fonts.glyphFamily
     readonly property int smallText: 16
     readonly property int bodyText: 20
     readonly property int titleText: 24
     readonly property int headlineText: 32
     readonly property int displayText: 42
+    readonly property int glyphSize: 28
 
     readonly property int margin: 24
     readonly property int gap: 16

@@ -16,6 +16,14 @@ QtObject {
     readonly property color water: "#2B83C6"
     readonly property color bloom: "#E0567F"
     readonly property color soil: "#8A5A3B"
+    // Young leaves, and a bloom that is dark enough for warnings in text or under white text.
+    readonly property color sprout: "#57B36F"
+    readonly property color berry: "#B83A60"
+    // Pale grounds, which are to their colours what mint is to leaf.
+    readonly property color paleSun: "#FDF0D0"
+    readonly property color paleWater: "#DFEEFA"
+    readonly property color paleBloom: "#FBE5EC"
+    readonly property color paleSoil: "#F3E9DD"
 
     readonly property string textFont: Fonts.textFamily
     readonly property string glyphFont: Fonts.glyphFamily
@@ -31,9 +39,18 @@ QtObject {
     readonly property int smallGap: 8
     readonly property int cornerRadius: 16
     readonly property int touchSize: 48
+    readonly property int buttonHeight: 60
+    readonly property int barHeight: 72
+    readonly property real borderWidth: 1.5
+    readonly property int outlineWidth: 2
     // The widest that a column of controls grows on a tablet or in landscape.
     readonly property int columnWidth: 560
 
     readonly property real disabledOpacity: 0.3
     readonly property int quickMotion: 150
+
+    // `base`, moved halfway towards a control's chrome colour. A transparent one changes nothing.
+    function tinted(base: color, chrome: color): color {
+        return Qt.tint(base, Qt.alpha(chrome, chrome.a / 2));
+    }
 }

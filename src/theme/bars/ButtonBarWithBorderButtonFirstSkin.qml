@@ -1,0 +1,3 @@
+ButtonBarWithBorderButtonSkin {
+    roundLeft: true
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Vocamo.Theme
+
+// A constant of Glyphicon alone, for the action bar. Give it an accessible name.
+ButtonGlyphAltSkin {
+    labelColor: Look.white
+}

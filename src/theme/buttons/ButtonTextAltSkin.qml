@@ -1,0 +1,4 @@
+// A text alone, for a light ground.
+
+LabelButton {
+}

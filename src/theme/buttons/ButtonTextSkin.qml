@@ -1,0 +1,9 @@
+import QtQuick
+import Vocamo.Theme
+
+// The main action of a screen.
+FilledButton {
+    implicitHeight: Look.buttonHeight
+    horizontalPadding: Look.margin
+    opacity: 1
+}

@@ -1,0 +1,29 @@
+import QtQuick
+import QtQuick.Templates as T
+import Vocamo.Icons
+import Vocamo.Theme
+
+T.RadioButton {
+    id: radio
+
+    // Tints the indicator, never the label.
+    property color chromeColor: "transparent"
+    readonly property bool up: enabled && !hovered && !down
+
+    implicitWidth: implicitContentWidth
+    implicitHeight: Look.touchSize
+    opacity: enabled ? 1 : Look.disabledOpacity
+
+    // Disabled, so that taps and the focus go to the radio button itself.
+    indicator: ButtonGlyphAltSkin {
+        height: radio.height
+        enabled: false
+        opacity: 1
+        text: radio.checked ? Glyphicon.TOGGLE_RADIO_BUTTON_ON : radio.up ? Glyphicon.TOGGLE_RADIO_BUTTON_OFF : Glyphicon.IMAGE_PANORAMA_FISHEYE
+        labelColor: Look.tinted(radio.checked || radio.down ? Look.leaf : Look.muted, radio.chromeColor)
+        Accessible.ignored: true
+    }
+    contentItem: ChoiceLabel {
+        control: radio
+    }
+}

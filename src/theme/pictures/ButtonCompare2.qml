@@ -1,0 +1,6 @@
+import QtQuick
+
+PictureButton {
+    upPicture: "compare"
+    Accessible.name: qsTr("Compare")
+}

@@ -1,0 +1,7 @@
+import QtQuick
+
+MenuPictureButton {
+    upPicture: "menu_Home_press"
+    downPicture: "menu_Home"
+    Accessible.name: qsTr("Home")
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+PictureButton {
+    upPicture: "next"
+    Accessible.name: qsTr("Next")
+}

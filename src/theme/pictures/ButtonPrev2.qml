@@ -1,0 +1,6 @@
+import QtQuick
+
+PictureButton {
+    upPicture: "pre"
+    Accessible.name: qsTr("Previous")
+}

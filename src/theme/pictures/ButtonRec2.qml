@@ -1,0 +1,6 @@
+import QtQuick
+
+PictureButton {
+    upPicture: "record"
+    Accessible.name: qsTr("Record")
+}

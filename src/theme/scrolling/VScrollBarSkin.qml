@@ -1,0 +1,17 @@
+import QtQuick
+import Vocamo.Theme
+
+ScrollBarBase {
+    id: control
+
+    implicitWidth: 15
+    implicitHeight: 35
+    orientation: Qt.Vertical
+    disabledOpacity: Look.disabledOpacity
+
+    background: VScrollbarTrackSkin {
+    }
+    contentItem: VScrollbarThumbSkin {
+        visible: !control.inactive
+    }
+}

@@ -1,0 +1,3 @@
+ScrollbarThumb {
+    vertical: true
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+// The track is not drawn.
+Item {
+    objectName: "track"
+}

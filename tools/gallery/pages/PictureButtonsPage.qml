@@ -1,0 +1,92 @@
+import QtQuick
+import Vocamo.Gallery
+import Vocamo.Theme
+
+GalleryPage {
+    Specimen {
+        title: "OK and Cancel: up, down, disabled"
+        ButtonStates {
+            ButtonOK {
+            }
+        }
+        ButtonStates {
+            ButtonCancel {
+            }
+        }
+    }
+    Specimen {
+        title: "Back"
+        ground: Look.leaf
+        ButtonStates {
+            ButtonBack {
+            }
+        }
+    }
+    Specimen {
+        title: "Quiz"
+        ButtonStates {
+            ButtonStop {
+                width: 138
+            }
+        }
+        ButtonStates {
+            ButtonSkip {
+                width: 138
+            }
+        }
+        ButtonStates {
+            ButtonNext3 {
+                width: 138
+            }
+        }
+    }
+    Specimen {
+        title: "Card: the same in every state"
+        ButtonPrev2 {
+        }
+        ButtonRec2 {
+        }
+        ButtonCompare2 {
+        }
+        ButtonNext2 {
+        }
+    }
+    Specimen {
+        title: "Menu sections"
+        ButtonStates {
+            ButtonMenuHome {
+            }
+        }
+        ButtonStates {
+            ButtonMenuFav {
+            }
+        }
+        ButtonStates {
+            ButtonMenuHistory {
+            }
+        }
+        ButtonStates {
+            ButtonMenuSetting {
+            }
+        }
+        ButtonStates {
+            ButtonMenuMore {
+            }
+        }
+    }
+    Specimen {
+        title: "Menu editors"
+        ButtonStates {
+            ButtonMenuBarSelectAll {
+            }
+        }
+        ButtonStates {
+            ButtonMenuBarDelete {
+            }
+        }
+        ButtonStates {
+            ButtonMenuBarClearAll {
+            }
+        }
+    }
+}

@@ -38,6 +38,16 @@ function(vocamo_add_qml_module target)
     endif()
     set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
 
+    # Sub-folders only group the sources: the module is flat, so that its files see each other.
+    foreach(file IN LISTS arg_QML arg_SINGLETONS)
+        cmake_path(GET file FILENAME name)
+        set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${name})
+    endforeach()
+    foreach(file IN LISTS arg_SOURCES)
+        cmake_path(GET file PARENT_PATH folder)
+        target_include_directories(${target} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/${folder}")
+    endforeach()
+
     set_source_files_properties(${arg_SINGLETONS} PROPERTIES QT_QML_SINGLETON_TYPE ON)
     qt_add_qml_module(${target}
         URI ${arg_URI}

@@ -12,14 +12,13 @@ Relay *findRelay(const QObject *target)
     return target->findChild<Relay *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-/// An item climbs to where it is shown, which for a list's row or a pop-up is not its owner.
+} // namespace
+
 QObject *containerOf(const QObject *object)
 {
     const auto *item = qobject_cast<const QQuickItem *>(object);
     return item ? item->parentItem() : object->parent();
 }
-
-} // namespace
 
 Relay *Relay::of(QObject *target)
 {

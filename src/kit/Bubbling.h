@@ -27,6 +27,9 @@ private:
     using QObject::QObject;
 };
 
+/// The next step up: for an item where it is shown, which for a row or a pop-up is not its owner.
+QObject *containerOf(const QObject *object);
+
 /// Tells the listeners of `origin` and, if the event bubbles, those of everything around it.
 template<std::derived_from<Event> E>
 void dispatch(QObject *origin, const E &event)

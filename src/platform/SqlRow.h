@@ -22,6 +22,7 @@ public:
     QVariant value(const char *column) const;
     QString text(const char *column) const { return value(column).toString(); }
     int integer(const char *column) const { return toInteger(value(column)); }
+    const QVariantList &values() const { return m_values; }
 
 private:
     QStringList m_columns; ///< shared by all rows of a result

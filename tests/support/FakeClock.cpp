@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 using std::chrono::milliseconds;
 
 QDateTime FakeClock::now() const
@@ -26,6 +28,12 @@ void FakeClock::advance(milliseconds duration)
         QCoreApplication::sendPostedEvents();
     }
     m_uptime = end;
+}
+
+bool FakeClock::isAwaited(const QObject *context) const
+{
+    return std::ranges::any_of(m_waits,
+                               [&](const auto &wait) { return wait.second.context == context; });
 }
 
 void FakeClock::setNow(const QDateTime &now)

@@ -22,6 +22,9 @@ public:
     /// Sets the date and time, as a user would in the system's settings. No wait ends.
     void setNow(const QDateTime &now);
 
+    /// Whether a wait with this context is pending.
+    bool isAwaited(const QObject *context) const;
+
 private:
     struct Wait
     {

@@ -1,0 +1,6 @@
+import Qt5Compat.GraphicalEffects
+
+FastBlur {
+    // FastBlur's radius spans both sides of a pixel.
+    radius: 2 * 4
+}

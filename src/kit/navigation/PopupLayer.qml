@@ -1,0 +1,31 @@
+import QtQuick
+
+// Holds the window's content and, over it, every open Popup, the newest on top.
+Item {
+    id: root
+
+    default property alias content: page.data
+    readonly property bool hasModalPopup: Array.from(popups.children).some(popup => popup.modal)
+
+    Component.onCompleted: PopupManager.layer = popups
+
+    Item {
+        id: page
+
+        anchors.fill: parent
+    }
+
+    // Loaded by name, so that the effect's module is not loaded before the first pop-up.
+    Loader {
+        anchors.fill: parent
+        active: root.hasModalPopup && GraphicsInfo.api !== GraphicsInfo.Software
+        source: "BackdropBlur.qml"
+        onLoaded: item.source = page
+    }
+
+    Item {
+        id: popups
+
+        anchors.fill: parent
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+/// What names the files of one entry.
+struct EntryName
+{
+    QString wid;
+    QString word; ///< as it is listed, see capitalized()
+    QString group;
+};
+
+/// A word as it is listed. Like SQLite's upper(), it changes only an ASCII letter.
+QString capitalized(QString word);
+
+/// A sentence as a row's label: from 16 characters on it is cut and followed by dots.
+QString shortenedSentence(const QString &sentence);
+
+/// Everything in which the three types of deck differ.
+struct DeckTraits
+{
+    using Naming = QString (*)(const EntryName &entry);
+
+    static constexpr auto word = "word";
+    static constexpr auto sentence = "sentence";
+    static constexpr auto socithai = "socithai";
+
+    /// No screen opens a deck of an unknown type; it would get the traits of a word deck.
+    static const DeckTraits &of(const QString &deckType);
+
+    QString type;
+    bool hasLevels; ///< arranged by level and stage, rather than by group
+
+    // File names without their folder and extension.
+    Naming soundName;
+    Naming pictureName;
+    Naming takeName;
+};

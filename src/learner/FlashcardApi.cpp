@@ -1,0 +1,42 @@
+#include "FlashcardApi.h"
+
+#include "Json.h"
+#include "ShareData.h"
+
+FlashcardApi::FlashcardApi(const ShareData &shareData, QObject *context)
+    : m_shareData(shareData)
+    , m_context(context)
+{
+}
+
+void FlashcardApi::unsynHistory(const QList<ReadMark> &marks, Done done) const
+{
+    send(m_shareData.SERVICE_UN_SYNC_HISTORY,
+         {{"user_id", m_shareData.userID},
+          {"unsyn_word", parallelList(marks, &ReadMark::word)},
+          {"unsyn_time", parallelList(marks, &ReadMark::time)},
+          {"unsyn_deck", parallelList(marks, &ReadMark::deckId)}},
+         std::move(done));
+}
+
+void FlashcardApi::post(const HttpRequest &request, FormFields fields,
+                        HttpClient::ResponseHandler handler) const
+{
+    fields.emplaceBack("app_id", m_shareData.APP_ID);
+    fields.emplaceBack("app_secret", m_shareData.APP_SECRET);
+    m_shareData.platform().http.post(request, fields, m_context, std::move(handler));
+}
+
+void FlashcardApi::send(const QString &url, const FormFields &fields, Done done) const
+{
+    post({url}, fields,
+         [done = std::move(done)](const HttpResponse &response) { done(response.ok); });
+}
+
+void FlashcardApi::fetch(const HttpRequest &request, const FormFields &fields,
+                         Reply<QJsonObject> reply) const
+{
+    post(request, fields, [reply = std::move(reply)](const HttpResponse &response) {
+        reply(response.ok ? Json::parseObject(response.body) : std::nullopt);
+    });
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "HttpClient.h"
+#include "ReadMarks.h"
+
+#include <QJsonObject>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+
+class ShareData;
+
+/// The form fields and the reply parsing of every request to the flashcard server.
+///
+/// Each request calls its handler once, later, unless `context` is destroyed first. The object
+/// itself need not outlive the call.
+class FlashcardApi
+{
+public:
+    /// Hears whether the server took what was sent.
+    using Done = std::function<void(bool accepted)>;
+    /// Hears the parsed reply, or nothing after a fault.
+    template<typename T>
+    using Reply = std::function<void(const std::optional<T> &reply)>;
+
+    FlashcardApi(const ShareData &shareData, QObject *context);
+
+    // Decks and restores (FlashcardApiDecks.cpp)
+
+    // Read marks (FlashcardApi.cpp)
+
+    /// Uploads the marks that were saved while the server was out of reach.
+    void unsynHistory(const QList<ReadMark> &marks, Done done) const;
+
+    // Training (FlashcardApiTraining.cpp)
+
+private:
+    /// Adds the application's credentials to `fields`.
+    void post(const HttpRequest &request, FormFields fields,
+              HttpClient::ResponseHandler handler) const;
+    /// For a request whose reply has nothing to read.
+    void send(const QString &url, const FormFields &fields, Done done) const;
+    /// For a request whose reply is a JSON object; any other reply is a fault.
+    void fetch(const HttpRequest &request, const FormFields &fields,
+               Reply<QJsonObject> reply) const;
+
+    /// One of the parallel lists in which rows are uploaded: `value` of each row, followed by "|".
+    /// The format has no escape, so a "|" inside a value is sent as a blank.
+    template<typename Row, typename Value>
+    static QString parallelList(const QList<Row> &rows, Value value)
+    {
+        QString list;
+        for (const Row &row : rows)
+            list += QVariant(std::invoke(value, row)).toString().replace(u'|', u' ') + u'|';
+        return list;
+    }
+
+    const ShareData &m_shareData;
+    QObject *m_context;
+};

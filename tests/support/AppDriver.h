@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Navigator.h"
+#include "TestPlatform.h"
+#include "Vocamo_ios2.h"
+#include "WindowDriver.h"
+
+/// Runs the whole app in the test's process, on a test platform.
+class AppDriver : public WindowDriver
+{
+public:
+    explicit AppDriver(TestPlatform &world);
+
+    /// Starts the app, ending a running one first, and returns while the launch image is shown.
+    /// The window has the size that VOCAMO_WINDOW gives as "768x1024", if it is set.
+    void launch(const QStringList &arguments = {});
+    /// Like launch(), but returns once the launch image has gone.
+    void start(const QStringList &arguments = {});
+    void quit();
+
+    /// Goes straight to a screen, on top of the main navigator's stack.
+    void open(ScreenId::Id screen, const QVariant &viewData = {}) const;
+
+    /// Moves the app's clock on.
+    void wait(std::chrono::milliseconds duration) const;
+
+    Vocamo_ios2 &application() const { return *m_application; }
+    static ShareData &shareData() { return ModelLocator::instance().shareData; }
+
+private:
+    TestPlatform &m_world;
+    std::unique_ptr<Vocamo_ios2> m_application;
+};

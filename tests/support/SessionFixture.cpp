@@ -1,0 +1,57 @@
+#include "SessionFixture.h"
+
+#include "DeckFiles.h"
+#include "Testing.h"
+
+#include <algorithm>
+
+void openSession(ShareData &shareData)
+{
+    shareData.contentFolder = shareData.platform().folders.documents;
+    shareData.userUsername = "somchai";
+    shareData.userID = "42";
+    ASSERT_TRUE(shareData.init());
+}
+
+void openTestDeck(ShareData &shareData, const QString &type, const QList<TestEntry> &entries,
+                  const QString &deckId)
+{
+    shareData.CurrentDeckId = deckId;
+    shareData.CurrentDeckName = "Deck " + deckId;
+    shareData.DeckType = type;
+    shareData.DeckFolder = "deck" + deckId;
+    shareData.DeckDBName = "deck.db";
+    shareData.first_lv = 1;
+    shareData.last_lv =
+        entries.isEmpty() ? 1 : std::ranges::max(entries, {}, &TestEntry::level).level;
+
+    const QString file = DeckFiles(shareData).database();
+    writeFile(file, {});
+    SQLiteManager deck(shareData.platform());
+    ASSERT_TRUE(deck.open(file));
+    ASSERT_TRUE(deck.query(R"(CREATE TABLE word_data (wid INTEGER, word TEXT, def, hint TEXT,
+                                  level INTEGER, stage INTEGER, "groups" NUMERIC, mnemonics TEXT))"));
+
+    const auto insert = [&](const TestEntry &entry) {
+        return deck
+            .query("INSERT INTO word_data VALUES (:a, :b, :c, :d, :e, :f, :g, :h)",
+                   {{":a", entry.wid},
+                    {":b", entry.word},
+                    {":c", entry.def},
+                    {":d", entry.hint},
+                    {":e", entry.level},
+                    {":f", entry.stage},
+                    {":g", entry.groups},
+                    {":h", entry.mnemonics}})
+            .ok;
+    };
+    ASSERT_TRUE(deck.transaction([&] { return std::ranges::all_of(entries, insert); }));
+}
+
+QStringList sessionRows(const ShareData &shareData, const QString &sql)
+{
+    const SqlResult result = shareData.sessionDBConn().query(sql);
+    EXPECT_TRUE(result) << result.error;
+    return result.map(
+        [](const SqlRow &row) { return QVariant(row.values()).toStringList().join(u'|'); });
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "SQLiteManager.h"
+#include "ShareData.h"
+
+/// One row of a deck's word_data.
+struct TestEntry
+{
+    int wid = 0;
+    QString word;
+    QVariant def = "ความหมาย";
+    QString hint;
+    int level = 1;
+    int stage = 1;
+    QVariant groups;
+    QString mnemonics;
+};
+
+/// Does what the splash and a sign-in leave behind: an open session of the learner "somchai".
+void openSession(ShareData &shareData);
+
+/// Writes a deck without indexes, sounds or pictures, and makes it the current deck.
+void openTestDeck(ShareData &shareData, const QString &type, const QList<TestEntry> &entries,
+                  const QString &deckId = "7");
+
+/// The rows of a statement on the session, each as its values joined by "|".
+QStringList sessionRows(const ShareData &shareData, const QString &sql);

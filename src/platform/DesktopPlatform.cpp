@@ -10,6 +10,7 @@ DesktopPlatform::DesktopPlatform(const Settings &settings)
           .random = m_random,
           .http = m_http,
           .otherApps = m_otherApps,
+          .background = m_background,
       }
 {
 }

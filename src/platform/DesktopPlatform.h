@@ -21,4 +21,5 @@ private:
     NetworkHttpClient m_http;
     DesktopApps m_otherApps;
     Platform m_platform;
+    QObject m_background; ///< last, so that its children go before what they use
 };

@@ -115,6 +115,14 @@ bool EncryptedDatabase::executeScript(const QString &sql)
                   == SQLITE_OK;
 }
 
+bool EncryptedDatabase::changeKey(const QByteArray &key)
+{
+    // SQLCipher also answers "OK" when it has rolled the change back, so the file is read again.
+    return m_handle && sqlite3_rekey(m_handle.get(), key.data(), int(key.size())) == SQLITE_OK
+           && EncryptedDatabase(sqlite3_db_filename(m_handle.get(), "main"), key, Mode::Read)
+                  .executeScript("SELECT count(*) FROM sqlite_master");
+}
+
 SqlResult EncryptedDatabase::failure() const
 {
     return {.error = m_handle ? sqlite3_errmsg(m_handle.get()) : "the database is not open"};

@@ -21,6 +21,9 @@ public:
     /// Runs any number of statements that have no parameters.
     bool executeScript(const QString &sql);
 
+    /// Encrypts the whole file anew with another key.
+    bool changeKey(const QByteArray &key);
+
 private:
     SqlResult failure() const;
 

@@ -38,6 +38,10 @@ class HttpStream : public QObject
 {
     Q_OBJECT
 
+public:
+    /// A header of the answer, from opened() on; empty if there is none of that name.
+    virtual QByteArray header(const QByteArray & /*name*/) const { return {}; }
+
 signals:
     /// The headers have arrived, whatever their status. `total` is 0 if they give no length.
     void opened(int status, qint64 total);

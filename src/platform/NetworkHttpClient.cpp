@@ -60,6 +60,8 @@ public:
         m_reply->deleteLater();
     }
 
+    QByteArray header(const QByteArray &name) const override { return m_reply->rawHeader(name); }
+
 private:
     /// Passes on what has arrived. False if a listener destroyed the stream.
     bool deliver()

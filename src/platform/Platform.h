@@ -7,6 +7,7 @@
 class Clock;
 class HttpClient;
 class OtherApps;
+class QObject;
 class Random;
 
 /// Everything the app knows of the outside world. `main` builds one; tests build their own.
@@ -19,4 +20,6 @@ struct Platform
     Random &random;
     HttpClient &http;
     OtherApps &otherApps;
+    /// The parent of work that must outlive the screen that started it. It ends with the platform.
+    QObject &background;
 };

@@ -32,6 +32,7 @@ TestPlatform::TestPlatform(const Settings &settings, bool usesSockets)
           .random = random,
           .http = usesSockets ? *m_sockets : http,
           .otherApps = otherApps,
+          .background = background,
       }
 {
 }

@@ -51,4 +51,5 @@ private:
 
 public:
     Platform platform;
+    QObject background; ///< last, so that its children go before what they use
 };

@@ -1,0 +1,7 @@
+#include "CoreModelLocator.h"
+
+CoreModelLocator &CoreModelLocator::instance()
+{
+    static CoreModelLocator locator;
+    return locator;
+}

@@ -1,0 +1,44 @@
+#include "SignInService.h"
+
+#include "AuthenticationApi.h"
+#include "Clock.h"
+#include "ConnecterToken.h"
+#include "ConnecterUser.h"
+#include "Platform.h"
+
+using namespace AuthenticationApi;
+
+HttpClient::ResponseHandler SignInService::signInHandler(const QString &pictureBase)
+{
+    return
+        [this, pictureBase](const HttpResponse &response) { handleSignIn(response, pictureBase); };
+}
+
+void SignInService::handleSignIn(const HttpResponse &response, const QString &pictureBase)
+{
+    const Reply reply(response.body);
+    const bool isAccepted = reply.hasCode() ? reply.is(Success) : response.status != 0;
+    if (!isAccepted)
+        return fail(reply.refusal());
+    if (!reply.body["user"].isObject())
+        return fail(generalFault);
+
+    User user = User::fromReply(reply.body, platform().clock.now());
+    user.downloadThumbnail(platform(), pictureBase);
+
+    const QJsonValue tokens = reply.body["tokens"];
+    writeToLocal(user, tokens.isObject() ? std::optional(Token::fromReply(tokens.toObject()))
+                                         : std::nullopt);
+}
+
+void SignInService::writeToLocal(const User &user, const std::optional<Token> &token)
+{
+    ConnecterUser users(platform(), folder());
+    if (!users.insertUser(user))
+        return fail(storeFault);
+    if (token && !ConnecterToken(platform(), folder()).insertToken(*token)) {
+        users.clearUser();
+        return fail(storeFault);
+    }
+    announce(user);
+}

@@ -1,0 +1,33 @@
+#include "CoreUpdateStep.h"
+
+#include "AccountLog.h"
+
+CoreUpdateStep::CoreUpdateStep(QString database, QByteArray key)
+    : m_database(std::move(database))
+    , m_key(std::move(key))
+{
+}
+
+bool CoreUpdateStep::apply(const QString &name, const QList<SqlStatement> &statements) const
+{
+    logAccount(name + " : update");
+    const bool applied =
+        runTransaction(database(), key(), EncryptedDatabase::Mode::Update, statements).ok;
+    logAccount(name + (applied ? " : true" : " : false"));
+    return applied;
+}
+
+bool UpdateStep_2_2::update()
+{
+    return apply(
+        "UpdateStep_2_2",
+        {{"CREATE TABLE IF NOT EXISTS ov_push_notification_users (user_id INTEGER, "
+          "pnu_device_id TEXT, pnu_platform INTEGER, pnu_service_id TEXT, pns_id INTEGER)"},
+         {"CREATE TABLE IF NOT EXISTS settings (key VARCHAR(250), value TEXT)"}});
+}
+
+bool UpdateStep_2_3::update()
+{
+    return apply("UpdateStep_2_3",
+                 {{"ALTER TABLE ov_glimra_notification ADD gn_readed BOOLEAN DEFAULT 0 NOT NULL"}});
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "EncryptedDatabase.h"
+
+struct SqlStatement
+{
+    QString sql;
+    SqlParameters parameters;
+};
+
+/// Completes a command such as "INSERT INTO settings" with a column for each of the parameters,
+/// which are named after their columns.
+SqlStatement insertion(const QString &command, const SqlParameters &parameters);
+
+/// Opens an encrypted file, runs all of `statements` or none, and closes the file again.
+/// Gives the rows of the last statement.
+SqlResult runTransaction(const QString &path, const QByteArray &key, EncryptedDatabase::Mode mode,
+                         const QList<SqlStatement> &statements);

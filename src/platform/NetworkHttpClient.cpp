@@ -39,6 +39,34 @@ void abortOnStall(QNetworkReply *reply, Clock &clock, std::chrono::milliseconds 
     rewind();
 }
 
+/// A body that cannot be rewound. Qt would otherwise post it again, unasked, when the connection
+/// drops before the answer, and the server might count an upload twice.
+class SendOnceBody final : public QIODevice
+{
+public:
+    explicit SendOnceBody(QByteArray bytes)
+        : m_bytes(std::move(bytes))
+    {
+        open(ReadOnly | Unbuffered);
+    }
+
+    qint64 size() const override { return m_bytes.size(); }
+    bool reset() override { return false; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 count = std::min(maxSize, size() - pos());
+        std::copy_n(m_bytes.cbegin() + pos(), count, data);
+        return count;
+    }
+
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+};
+
 class NetworkStream final : public HttpStream
 {
 public:
@@ -115,7 +143,9 @@ void NetworkHttpClient::post(const HttpRequest &request, const FormFields &field
     form.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                       QNetworkRequest::SameOriginRedirectPolicy);
 
-    QNetworkReply *reply = network().post(form, encodeForm(fields));
+    auto *body = new SendOnceBody(encodeForm(fields));
+    QNetworkReply *reply = network().post(form, body);
+    body->setParent(reply);
     abortOnStall(reply, m_clock, request.timeout);
     QObject::connect(context, &QObject::destroyed, reply, &QObject::deleteLater);
     QObject::connect(reply, &QNetworkReply::finished, context,
@@ -154,6 +184,8 @@ QNetworkRequest NetworkHttpClient::prepare(const HttpRequest &request) const
     const bool isSecure = url.scheme() == "https";
     QNetworkRequest prepared(isSecure || url.scheme() == "http" ? url : QUrl());
 
+    // A form is sent only once, so it must not meet a kept connection that has died meanwhile.
+    prepared.setRawHeader("Connection", "close");
     for (const auto &[name, value] : request.headers.asKeyValueRange())
         prepared.setRawHeader(name, value.simplified()); // no line break can start another header
     if (isSecure && !m_caFile.isEmpty()) {

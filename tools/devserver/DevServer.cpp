@@ -38,6 +38,7 @@ ServerReply unknownApp()
 DevServer::DevServer(Options options, const Clock &clock)
     : m_options(std::move(options))
     , m_clock(clock)
+    , m_stateLock(statePath("lock"))
     , m_decks(m_options.decksFolder)
     , m_accounts(m_records, clock)
     , m_progress(m_records, m_decks, clock)
@@ -49,6 +50,9 @@ bool DevServer::start()
 {
     if (!QDir().mkpath(m_options.stateFolder) || !m_records.open(statePath("journal.jsonl")))
         return fail("cannot keep state in " + m_options.stateFolder);
+    m_stateLock.setStaleLockTime(0); // stale only once its process has ended
+    if (!m_stateLock.tryLock())
+        return fail("another server is running on " + m_options.stateFolder);
 
     const auto tls = loopbackTls(statePath(certificateName), statePath("key.pem"));
     if (!tls)

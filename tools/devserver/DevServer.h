@@ -5,6 +5,7 @@
 #include "Progress.h"
 #include "Records.h"
 
+#include <QLockFile>
 #include <QSslServer>
 
 /// A stand-in for the maker's servers, on the loopback interface only.
@@ -62,6 +63,7 @@ private:
     Options m_options;
     const Clock &m_clock;
     QString m_error;
+    QLockFile m_stateLock;
     Records m_records;
     DeckShelf m_decks;
     Accounts m_accounts;

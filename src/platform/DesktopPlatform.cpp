@@ -11,6 +11,8 @@ DesktopPlatform::DesktopPlatform(const Settings &settings)
           .http = m_http,
           .otherApps = m_otherApps,
           .background = m_background,
+          .speaker = m_speaker,
+          .microphone = m_microphone,
       }
 {
 }

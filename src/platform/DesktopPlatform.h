@@ -5,6 +5,8 @@
 #include "NetworkHttpClient.h"
 #include "Platform.h"
 #include "Random.h"
+#include "SystemMicrophone.h"
+#include "SystemSpeaker.h"
 
 /// Owns the real facilities of a Linux desktop.
 class DesktopPlatform
@@ -20,6 +22,8 @@ private:
     SystemRandom m_random;
     NetworkHttpClient m_http;
     DesktopApps m_otherApps;
+    SystemSpeaker m_speaker;
+    SystemMicrophone m_microphone;
     Platform m_platform;
     QObject m_background; ///< last, so that its children go before what they use
 };

@@ -6,9 +6,11 @@
 
 class Clock;
 class HttpClient;
+class Microphone;
 class OtherApps;
 class QObject;
 class Random;
+class Speaker;
 
 /// Everything the app knows of the outside world. `main` builds one; tests build their own.
 struct Platform
@@ -22,4 +24,6 @@ struct Platform
     OtherApps &otherApps;
     /// The parent of work that must outlive the screen that started it. It ends with the platform.
     QObject &background;
+    Speaker &speaker;
+    Microphone &microphone;
 };

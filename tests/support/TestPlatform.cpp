@@ -33,6 +33,8 @@ TestPlatform::TestPlatform(const Settings &settings, bool usesSockets)
           .http = usesSockets ? *m_sockets : http,
           .otherApps = otherApps,
           .background = background,
+          .speaker = speaker,
+          .microphone = microphone,
       }
 {
 }

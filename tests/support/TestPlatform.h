@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakeAudio.h"
 #include "FakeClock.h"
 #include "FakeHttp.h"
 #include "OtherApps.h"
@@ -43,6 +44,8 @@ public:
     FakeRandom random;
     FakeHttp http;
     FakeOtherApps otherApps;
+    FakeSpeaker speaker;
+    FakeMicrophone microphone;
 
 private:
     TestPlatform(const Settings &settings, bool usesSockets);

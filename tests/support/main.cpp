@@ -12,6 +12,7 @@ int main(int argc, char *argv[])
 
     const QTemporaryDir runtimeFolder;
     qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toUtf8());
+    qputenv("PULSE_SERVER", "unix:/dev/null"); // never the developer's speaker or microphone
     qputenv("QML_DISABLE_DISK_CACHE", "1");
 
     std::optional<PrivateDisplay> display;

@@ -1,0 +1,50 @@
+#include "SystemMicrophone.h"
+
+#include "SampleConverter.h"
+
+#include <QAudioSource>
+#include <QMediaDevices>
+#include <QPointer>
+
+namespace {
+
+QAudioFormat captureFormat(const QAudioDevice &device)
+{
+    QAudioFormat format;
+    format.setSampleFormat(QAudioFormat::Float);
+    format.setSampleRate(Microphone::sampleRate);
+    format.setChannelCount(1);
+    return device.isFormatSupported(format) ? format : device.preferredFormat();
+}
+
+class Capture final : public MicrophoneStream
+{
+public:
+    explicit Capture(const QAudioDevice &device)
+        : m_converter(captureFormat(device))
+    {
+        if (device.isNull())
+            return;
+        m_source = std::make_unique<QAudioSource>(device, captureFormat(device));
+        m_input = m_source->start();
+        if (m_input)
+            connect(m_input, &QIODevice::readyRead, this, &MicrophoneStream::readyRead);
+    }
+
+    Samples read() override
+    {
+        return m_input ? m_converter.convert(m_input->readAll()) : Samples();
+    }
+
+private:
+    SampleConverter m_converter;
+    std::unique_ptr<QAudioSource> m_source;
+    QPointer<QIODevice> m_input; ///< the source deletes it when the device is lost
+};
+
+} // namespace
+
+std::unique_ptr<MicrophoneStream> SystemMicrophone::open()
+{
+    return std::make_unique<Capture>(QMediaDevices::defaultAudioInput());
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Speaker.h"
+
+#include <QObject>
+
+/// Plays on the system's default output, each sound through a stream of its own.
+/// It does not touch the sound system before the first sound.
+class SystemSpeaker final : public Speaker
+{
+public:
+    void play(const Sound &sound, QObject *context = nullptr, EndHandler handler = {}) override;
+    void stopAll() override;
+
+private:
+    QObject m_playbacks; ///< their parent
+};

@@ -6,6 +6,10 @@ set(VOCAMO_BUILT_ASSETS "${PROJECT_BINARY_DIR}/assets")
 find_program(RSVG_PROGRAM rsvg-convert REQUIRED)
 find_program(CONVERT_PROGRAM convert REQUIRED)
 
+# Thai in a drawing is set in the app's own text font, whose tone marks stack properly.
+set(VOCAMO_FONT_CONFIG "${PROJECT_BINARY_DIR}/fonts.conf")
+configure_file("${CMAKE_CURRENT_LIST_DIR}/fonts.conf.in" "${VOCAMO_FONT_CONFIG}" @ONLY)
+
 # vocamo_embed(<target> <name> <file>...)
 #
 # Embeds files made under VOCAMO_BUILT_ASSETS; each is found at ":/" and its path below that folder.
@@ -31,8 +35,10 @@ function(vocamo_add_pictures target)
         endif()
         cmake_path(GET picture PARENT_PATH folder)
         file(MAKE_DIRECTORY "${folder}")
-        add_custom_command(OUTPUT "${picture}" DEPENDS "${source}" COMMENT "Rendering ${path}"
-            COMMAND ${RSVG_PROGRAM} --zoom 2 "${source}" ${output})
+        add_custom_command(OUTPUT "${picture}" COMMENT "Rendering ${path}"
+            DEPENDS "${source}" "${VOCAMO_FONT_CONFIG}" vocamo_fonts
+            COMMAND env "FONTCONFIG_FILE=${VOCAMO_FONT_CONFIG}"
+                    ${RSVG_PROGRAM} --zoom 2 "${source}" ${output})
         list(APPEND pictures "${picture}")
     endforeach()
     vocamo_embed(${target} pictures ${pictures})

@@ -14,7 +14,8 @@ endfunction()
 
 # vocamo_add_fonts(<target> <list of glyphs>)
 #
-# Embeds the icon font and the faces of the text font in ":/fonts".
+# Embeds the icon font and the faces of the text font in ":/fonts". The target vocamo_fonts
+# stands for the files.
 function(vocamo_add_fonts target glyph_list)
     set(folder "${VOCAMO_BUILT_ASSETS}/fonts")
     file(MAKE_DIRECTORY "${folder}")
@@ -34,6 +35,8 @@ function(vocamo_add_fonts target glyph_list)
             "${VOCAMO_SYSTEM_FONTS}/noto/NotoLoopedThai-${thai_style}.ttf")
         list(APPEND fonts "${folder}/Text-${style}.ttf")
     endforeach()
+    add_custom_target(vocamo_fonts DEPENDS ${fonts})
+    add_dependencies(${target} vocamo_fonts)
     vocamo_embed(${target} fonts ${fonts})
 endfunction()
 

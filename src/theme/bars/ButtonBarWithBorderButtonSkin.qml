@@ -14,7 +14,8 @@ T.TabButton {
     implicitWidth: 120
     implicitHeight: Look.touchSize
     horizontalPadding: Look.smallGap
-    opacity: enabled ? 1 : Look.disabledOpacity
+    // A disabled bar fades as a whole, so its segments do not fade a second time.
+    opacity: enabled || parent && !parent.enabled ? 1 : Look.disabledOpacity
 
     // A square end is the round one pushed out of sight.
     background: Item {
@@ -31,7 +32,7 @@ T.TabButton {
     }
     contentItem: PlainLabel {
         text: control.text
-        color: control.checked ? Look.white : Look.leaf
+        color: control.checked ? Look.white : Look.deep
         font.weight: Font.Medium
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight

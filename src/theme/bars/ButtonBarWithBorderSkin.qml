@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Vocamo.Theme
 
@@ -10,43 +9,47 @@ ButtonBarBase {
     property var model: []
     // Tints the segments' backgrounds, never their labels.
     property color chromeColor: "transparent"
+    property Component firstButton: ButtonBarWithBorderButtonFirstSkin {
+    }
+    property Component middleButton: ButtonBarWithBorderButtonSkin {
+    }
+    property Component lastButton: ButtonBarWithBorderButtonLastSkin {
+    }
+
+    function makeSegment(index: int): ButtonBarWithBorderButtonSkin {
+        const isLast = index === model.length - 1;
+        const factory = index === 0 ? firstButton : isLast ? lastButton : middleButton;
+        return factory.createObject(control, {
+                "text": model[index],
+                "roundRight": isLast,
+                "chromeColor": Qt.binding(() => control.chromeColor)
+            }) as ButtonBarWithBorderButtonSkin;
+    }
+    function makeSegments() {
+        const selected = Math.max(0, currentIndex);
+        while (count > 0)
+            removeItem(itemAt(0));
+        setCurrentIndex(-1);
+        for (let index = 0; index < model.length; ++index)
+            addItem(makeSegment(index));
+        setCurrentIndex(Math.min(selected, count - 1));
+    }
 
     implicitWidth: 360
     implicitHeight: Look.touchSize + 2 * padding
     contentHeight: availableHeight
     padding: Look.outlineWidth
 
+    Component.onCompleted: {
+        makeSegments();
+        modelChanged.connect(makeSegments);
+    }
+
     background: Rectangle {
         objectName: "border"
-        color: Look.leaf
+        color: "transparent"
         radius: height / 2
-    }
-
-    Repeater {
-        model: Math.min(1, control.model.length)
-
-        ButtonBarWithBorderButtonFirstSkin {
-            text: control.model[0] ?? ""
-            roundRight: control.model.length === 1
-            chromeColor: control.chromeColor
-        }
-    }
-    Repeater {
-        model: Math.max(0, control.model.length - 2)
-
-        ButtonBarWithBorderButtonSkin {
-            required property int index
-
-            text: control.model[index + 1] ?? ""
-            chromeColor: control.chromeColor
-        }
-    }
-    Repeater {
-        model: control.model.length > 1 ? 1 : 0
-
-        ButtonBarWithBorderButtonLastSkin {
-            text: control.model[control.model.length - 1] ?? ""
-            chromeColor: control.chromeColor
-        }
+        border.color: Look.leaf
+        border.width: Look.outlineWidth
     }
 }

@@ -51,6 +51,7 @@ T.Button {
 
     Rectangle {
         objectName: "gloss"
+        z: 1
         anchors.fill: parent
         anchors.margins: control.up ? 0 : Look.outlineWidth
         radius: height / 2
@@ -68,6 +69,7 @@ T.Button {
     }
     Rectangle {
         objectName: "edge"
+        z: 1
         anchors.bottom: parent.bottom
         x: control.height / 2
         width: control.width - control.height

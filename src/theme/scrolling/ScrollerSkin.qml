@@ -20,41 +20,48 @@ Item {
         visible: scroller.capturing
         color: "black"
     }
-    BarLoader {
-        anchors.right: parent.right
-        y: Look.smallGap
-        height: scroller.height - 2 * y
+    BarSlot {
         moving: scroller.flickable.movingVertically
 
-        sourceComponent: VScrollBarSkin {
+        VScrollBarSkin {
             objectName: "verticalScrollBar"
+            x: scroller.width - width
+            y: Look.smallGap
+            height: scroller.height - 2 * y
             interactive: false
             size: scroller.flickable.visibleArea.heightRatio
             position: scroller.flickable.visibleArea.yPosition
         }
     }
-    BarLoader {
-        anchors.bottom: parent.bottom
-        x: Look.smallGap
-        width: scroller.width - 2 * x
+    BarSlot {
         moving: scroller.flickable.movingHorizontally
 
-        sourceComponent: HScrollBarSkin {
+        HScrollBarSkin {
             objectName: "horizontalScrollBar"
+            x: Look.smallGap
+            y: scroller.height - height
+            width: scroller.width - 2 * x
             interactive: false
             size: scroller.flickable.visibleArea.widthRatio
             position: scroller.flickable.visibleArea.xPosition
         }
     }
 
-    component BarLoader: Loader {
+    // A Repeater makes the bar, as Qt 6.4's Loader cannot make a bound component.
+    component BarSlot: Item {
         property bool moving
+        default property alias bar: factory.delegate
 
-        active: false
         opacity: moving ? 1 : 0
         visible: opacity > 0
 
-        onMovingChanged: active = true
+        onMovingChanged: factory.model = 1
+
+        Repeater {
+            id: factory
+
+            model: 0
+        }
 
         Behavior on opacity  {
             NumberAnimation {

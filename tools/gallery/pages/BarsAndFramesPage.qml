@@ -36,7 +36,7 @@ GalleryPage {
             width: parent.width
             model: ["Week", "Month", "All"]
             currentIndex: 1
-            chromeColor: Look.water
+            chromeColor: Look.sprout
         }
         ButtonBarWithBorderSkin {
             width: parent.width

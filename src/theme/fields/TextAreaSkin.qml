@@ -43,6 +43,8 @@ FocusScope {
             implicitWidth: contentWidth + leftPadding + rightPadding
             implicitHeight: contentHeight + topPadding + bottomPadding
             padding: Look.gap
+            topPadding: 12
+            bottomPadding: 12
             focus: true
             textFormat: TextEdit.PlainText
             wrapMode: TextEdit.Wrap

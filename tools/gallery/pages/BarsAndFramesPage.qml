@@ -15,6 +15,41 @@ GalleryPage {
     }
 
     Specimen {
+        title: "Navigator with its action bar and a view"
+
+        ViewNavigatorSkin {
+            id: navigator
+
+            width: parent.width
+            height: 140
+            actionBar.title: "level 1.2"
+
+            actionBar.navigationContent: ButtonBack {
+            }
+            actionBar.actionContent: MyToggleSwitchSkin {
+                checked: true
+            }
+
+            ViewSkin {
+                parent: navigator.contentGroup
+                anchors.fill: parent
+
+                PlainLabel {
+                    padding: Look.gap
+                    text: "A view draws only its content."
+                }
+            }
+        }
+        ActionBarSkin {
+            width: parent.width
+            title: "My Decks"
+
+            actionContent: ButtonTextActionBarSkin {
+                text: "Edit"
+            }
+        }
+    }
+    Specimen {
         title: "Tab bar, and disabled"
         ButtonBarSkin {
             width: parent.width

@@ -5,16 +5,16 @@
 
 namespace {
 
-constexpr QLatin1StringView folder(":/qt/qml/Vocamo/Gallery/pages/");
+constexpr QLatin1StringView folder(":/qt/qml/Vocamo/Gallery/");
 constexpr QLatin1StringView suffix("Page.qml");
 
 } // namespace
 
 QStringList GalleryPages::names()
 {
-    return QDir(folder)
-        .entryList({QString("*") + suffix})
-        .replaceInStrings(QString(suffix), QString());
+    QStringList files = QDir(folder).entryList({QString("*") + suffix});
+    files.removeOne("GalleryPage.qml"); // their common base
+    return files.replaceInStrings(QString(suffix), QString());
 }
 
 QUrl GalleryPages::source(const QString &name)

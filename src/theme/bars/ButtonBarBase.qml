@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Templates as T
-import Vocamo.Theme
 
 // A row of equally wide buttons, of which the one at currentIndex is selected.
 T.TabBar {

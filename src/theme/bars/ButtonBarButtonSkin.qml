@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Templates as T
-import Vocamo.Theme
 
 // A tab: a picture over a label, pale unless the tab is selected.
 T.TabButton {

@@ -1,5 +1,4 @@
 import QtQuick
-import Vocamo.Theme
 
 // The tab bar.
 ButtonBarBase {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Templates as T
-import Vocamo.Theme
 
 // A middle segment, and the base of the two end segments.
 T.TabButton {

@@ -1,5 +1,4 @@
 import QtQuick
-import Vocamo.Theme
 
 // A segmented bar in an outlined pill.
 ButtonBarBase {

@@ -1,5 +1,4 @@
 import QtQuick
-import Vocamo.Theme
 
 // A constant of Glyphicon alone, for the action bar. Give it an accessible name.
 ButtonGlyphAltSkin {

@@ -1,5 +1,4 @@
 import QtQuick
-import Vocamo.Theme
 
 // A constant of Glyphicon alone, for a light ground. Give it an accessible name.
 LabelButton {

@@ -1,5 +1,4 @@
 import QtQuick
-import Vocamo.Theme
 
 // A round button whose text is a constant of Glyphicon. Give it an accessible name.
 FilledButton {

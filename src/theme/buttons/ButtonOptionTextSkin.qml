@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Vocamo.Icons
-import Vocamo.Theme
 
 // A boxed row that leads to a choice: the label, and at the far end an arrow.
 LabelButton {

@@ -1,5 +1,4 @@
 import QtQuick
-import Vocamo.Theme
 
 // An outlined pill, for the action that stands beside the main one.
 LabelButton {

@@ -1,5 +1,4 @@
 import QtQuick
-import Vocamo.Theme
 
 // A text alone, for the action bar.
 ButtonTextAltSkin {

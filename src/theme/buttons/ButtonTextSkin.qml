@@ -1,5 +1,4 @@
 import QtQuick
-import Vocamo.Theme
 
 // The main action of a screen.
 FilledButton {

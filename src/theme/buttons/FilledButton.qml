@@ -1,5 +1,4 @@
 import QtQuick
-import Vocamo.Theme
 
 // A label on a filled pill, which turns grey while the button is disabled.
 LabelButton {

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
-import Vocamo.Theme
 
 // A sun-coloured pill with a glyph and a caption, which glows under the pointer and the finger.
 T.Button {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Templates as T
-import Vocamo.Theme
 
 // The base of the text and glyph buttons: a centred label, which only disabling changes.
 T.Button {

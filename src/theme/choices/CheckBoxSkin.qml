@@ -1,6 +1,5 @@
 import QtQuick
 import Vocamo.Icons
-import Vocamo.Theme
 
 GlyphCheckBox {
     id: control

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Templates as T
-import Vocamo.Theme
 
 // The caption of a check box or a radio button, to the right of its indicator.
 PlainLabel {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Templates as T
-import Vocamo.Theme
 
 // The base of the check boxes. Its children are glyphs, drawn one over the other.
 T.CheckBox {

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
 import Vocamo.Icons
-import Vocamo.Theme
 
 T.RadioButton {
     id: radio

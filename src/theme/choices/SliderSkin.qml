@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Templates as T
-import Vocamo.Theme
 
 // A horizontal slider. Give it an accessible name.
 T.Slider {

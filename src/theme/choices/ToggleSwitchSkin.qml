@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Templates as T
-import Vocamo.Theme
 
 // A switch for the action bar. The side that the thumb leaves free names the current choice.
 T.Switch {

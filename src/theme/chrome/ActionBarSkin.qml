@@ -9,7 +9,7 @@ Rectangle {
     property alias navigationContent: navigationGroup.children
     property alias actionContent: actionGroup.children
 
-    implicitHeight: 72
+    implicitHeight: Look.barHeight
     color: Look.leaf
 
     ActionBarGroup {

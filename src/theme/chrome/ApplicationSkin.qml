@@ -1,5 +1,4 @@
 import QtQuick
-import Vocamo.Theme
 
 // The frame of an application without a navigator: its children lie over the garden picture.
 Item {

@@ -1,5 +1,4 @@
 import QtQuick
-import Vocamo.Theme
 
 // The frame of an application that is one tabbed navigator. Its children are the tabs' content.
 Item {

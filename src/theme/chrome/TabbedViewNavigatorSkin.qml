@@ -1,6 +1,5 @@
 import QtQuick
 import Vocamo.Icons
-import Vocamo.Theme
 
 // The frame of a tabbed navigator. Its children lie in the content group, above the tab bar.
 Item {

@@ -1,5 +1,4 @@
 import QtQuick
-import Vocamo.Theme
 
 // What a text field draws under its text.
 Rectangle {

@@ -1,6 +1,5 @@
 import QtQuick
 import Vocamo.Icons
-import Vocamo.Theme
 
 // A search field. Its clear button follows the learner's edits, not a text that code sets.
 TextInputIconSkin {

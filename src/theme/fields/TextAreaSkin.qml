@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
-import Vocamo.Theme
 
 // A text field of several lines, which scrolls to keep the cursor in view.
 FocusScope {

@@ -1,6 +1,5 @@
 import QtQuick
 import Vocamo.Icons
-import Vocamo.Theme
 
 // A one-line text field that an icon leads.
 TextInputSkin {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Templates as T
-import Vocamo.Theme
 
 // A one-line text field. Its prompt is placeholderText.
 T.TextField {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Templates as T
-import Vocamo.Theme
 
 // A button whose whole face is a picture of assets/images, one for each state.
 T.Button {

@@ -1,5 +1,4 @@
 import QtQuick
-import Vocamo.Theme
 
 // A thumb is one rounded line along the middle of its box.
 Item {

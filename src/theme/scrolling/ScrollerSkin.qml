@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Vocamo.Theme
 
 // Gives a view its scroll bars: `GridView { id: grid; ScrollerSkin { flickable: grid } }`.
 // A bar is made when the view first moves its way, shows while it moves, and takes no taps.

@@ -1,5 +1,4 @@
 import QtQuick
-import Vocamo.Theme
 
 ScrollBarBase {
     id: control

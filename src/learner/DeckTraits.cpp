@@ -39,6 +39,8 @@ const DeckTraits &DeckTraits::of(const QString &deckType)
             .soundName = [](const EntryName &entry) { return "word_" + byWord(entry); },
             .pictureName = byWord,
             .takeName = byWord,
+            .rowShowsHint = true,
+            .cardSynonyms = 4,
         },
         DeckTraits{
             .type = sentence,
@@ -46,6 +48,7 @@ const DeckTraits &DeckTraits::of(const QString &deckType)
             .soundName = [](const EntryName &entry) { return entry.group + u'/' + entry.word; },
             .pictureName = [](const EntryName &entry) { return shortenedSentence(byWord(entry)); },
             .takeName = byId,
+            .holdsSentences = true,
         },
         DeckTraits{
             .type = socithai,
@@ -53,6 +56,7 @@ const DeckTraits &DeckTraits::of(const QString &deckType)
             .soundName = byId,
             .pictureName = byId,
             .takeName = byId,
+            .groupHeading = "หมวด ",
         },
     };
     const auto *traits = std::ranges::find(table, deckType, &DeckTraits::type);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 /// What names the files of one entry.
 struct EntryName
 {
@@ -35,4 +37,10 @@ struct DeckTraits
     Naming soundName;
     Naming pictureName;
     Naming takeName;
+
+    // What word lists and cards show.
+    QString groupHeading; ///< stands before the group in a list's title
+    bool holdsSentences = false; ///< a row cuts its label, and nothing shows a definition or a hint
+    bool rowShowsHint = false;
+    std::optional<int> cardSynonyms; ///< a fixed number of lines, rather than one for each synonym
 };

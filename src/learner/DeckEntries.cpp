@@ -1,0 +1,78 @@
+#include "DeckEntries.h"
+
+#include "SQLiteManager.h"
+#include "ShareData.h"
+
+namespace {
+
+std::optional<DeckEntry> firstOf(const QList<DeckEntry> &entries)
+{
+    return entries.isEmpty() ? std::nullopt : std::optional(entries.first());
+}
+
+QString hasMark(const QString &match)
+{
+    return QString("EXISTS (SELECT 1 FROM user_read_flag WHERE uls_deck_id = :deck AND %1)")
+        .arg(match);
+}
+
+} // namespace
+
+DeckEntries::DeckEntries(SQLiteManager &database, const ShareData &shareData)
+    : m_database(database)
+    , m_deckId(shareData.CurrentDeckId)
+    , m_isScrambled(shareData.Deckconvert != 0)
+{
+}
+
+QList<DeckEntry> DeckEntries::ofStage(int level, const QString &stage) const
+{
+    return select("level = :level AND stage = :stage",
+                  {{":level", QString::number(level)}, {":stage", stage}}, MarkMatch::Id);
+}
+
+QList<DeckEntry> DeckEntries::ofGroup(const QString &group) const
+{
+    return select(R"(entry."groups" = :group)", {{":group", group}}, MarkMatch::IdOrWord);
+}
+
+QList<DeckEntry> DeckEntries::favorites() const
+{
+    return select("wid IN (SELECT fav_word_id FROM user_fav WHERE fav_word_deck = :deck)", {},
+                  MarkMatch::IdOrWord);
+}
+
+std::optional<DeckEntry> DeckEntries::find(int wid) const
+{
+    return firstOf(select("wid = :wid", {{":wid", QString::number(wid)}}, MarkMatch::Id));
+}
+
+std::optional<DeckEntry> DeckEntries::findInStage(int wid, const QString &stage) const
+{
+    return firstOf(select("wid = :wid AND stage = :stage",
+                          {{":wid", QString::number(wid)}, {":stage", stage}}, MarkMatch::Id));
+}
+
+QList<DeckEntry> DeckEntries::select(const QString &condition, SqlParameters parameters,
+                                     MarkMatch match) const
+{
+    // A mark's word has lost its apostrophes, so the word alone would miss some entries.
+    QString isRead = hasMark("uls_wid = entry.wid");
+    if (match == MarkMatch::IdOrWord)
+        isRead += " OR " + hasMark("uls_word = entry.word");
+
+    parameters[":deck"] = m_deckId;
+    const QString sql = QString(R"(SELECT entry.*, %1 AS read_flag FROM deckDb.word_data AS entry
+                                   WHERE %2 ORDER BY CAST(wid AS int))")
+                            .arg(isRead, condition);
+    return m_database.query(sql, parameters).map([this](const SqlRow &row) {
+        return DeckEntry{
+            .wid = row.integer("wid"),
+            .word = capitalized(row.text("word")),
+            .def = m_isScrambled ? m_database.convertBytes(row.value("def")) : row.text("def"),
+            .hint = row.text("hint"),
+            .group = row.text("groups"),
+            .isRead = row.integer("read_flag") == 1,
+        };
+    });
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "DeckTraits.h"
+#include "SqlRow.h"
+
+#include <optional>
+
+class ShareData;
+class SQLiteManager;
+
+/// A word or a sentence of a deck, ready to be shown.
+struct DeckEntry
+{
+    int wid = 0;
+    QString word; ///< as it is listed, see capitalized()
+    QString def; ///< never scrambled
+    QString hint; ///< synonyms, or in a picture deck an example
+    QString group;
+    bool isRead = false;
+
+    EntryName name() const { return {QString::number(wid), word, group}; }
+};
+
+/// Table `word_data` of the current deck, which `database` must have attached.
+/// Lists are in the order of the ids, and empty if the deck cannot be read.
+class DeckEntries
+{
+public:
+    DeckEntries(SQLiteManager &database, const ShareData &shareData);
+
+    QList<DeckEntry> ofStage(int level, const QString &stage) const;
+    QList<DeckEntry> ofGroup(const QString &group) const;
+    QList<DeckEntry> favorites() const;
+
+    std::optional<DeckEntry> find(int wid) const;
+    std::optional<DeckEntry> findInStage(int wid, const QString &stage) const;
+
+private:
+    /// Which of the deck's read marks make an entry read.
+    enum class MarkMatch { Id, IdOrWord };
+
+    QList<DeckEntry> select(const QString &condition, SqlParameters parameters,
+                            MarkMatch match) const;
+
+    SQLiteManager &m_database;
+    QString m_deckId;
+    bool m_isScrambled;
+};

@@ -1,5 +1,6 @@
 #include "LazyItem.h"
 
+#include <QQmlEngine>
 #include <QQmlInfo>
 
 void LazyItem::setActive(bool active)
@@ -27,17 +28,26 @@ void LazyItem::geometryChange(const QRectF &geometry, const QRectF &oldGeometry)
 
 void LazyItem::makeItem()
 {
-    if (!m_content)
-        return;
-    auto *item = qobject_cast<QQuickItem *>(m_content->beginCreate(m_content->creationContext()));
+    if (m_content)
+        load(*m_content);
+}
+
+void LazyItem::load(QQmlComponent &component, const QVariantMap &initialProperties)
+{
+    dropItem();
+    QQmlContext *context = component.creationContext();
+    if (!context)
+        context = component.engine()->rootContext();
+    auto *item = qobject_cast<QQuickItem *>(component.beginCreate(context));
     if (!item) {
-        qmlWarning(this) << "Cannot make the item: " << m_content->errorString();
+        qmlWarning(this) << "Cannot make the item: " << component.errorString();
         return;
     }
     item->setParent(this);
     item->setParentItem(this);
     m_item = item;
-    m_content->completeCreate();
+    component.setInitialProperties(item, initialProperties);
+    component.completeCreate();
 
     // The item's own code may have deactivated this in the meantime.
     if (m_item != item)

@@ -22,6 +22,10 @@ public:
     void setActive(bool active);
     QQuickItem *item() const { return m_item; }
 
+    /// Replaces the child with one made from `component`, for an owner that is written in C++.
+    void load(QQmlComponent &component, const QVariantMap &initialProperties = {});
+    void dropItem();
+
 signals:
     void activeChanged();
     void itemChanged();
@@ -32,7 +36,6 @@ protected:
 
 private:
     void makeItem();
-    void dropItem();
     void fit();
 
     QQmlComponent *m_content = nullptr;

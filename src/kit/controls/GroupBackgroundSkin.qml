@@ -1,0 +1,7 @@
+import QtQuick
+import Vocamo.Kit
+import Vocamo.Theme
+
+Card {
+    required property GroupBackground host
+}

@@ -1,0 +1,37 @@
+#include "RangeControl.h"
+
+#include <algorithm>
+#include <cmath>
+
+RangeControl::RangeControl(QQuickItem *parent)
+    : Skinnable(parent)
+{
+    connect(this, &RangeControl::rangeChanged, this, &RangeControl::valueChanged);
+}
+
+qreal RangeControl::value() const
+{
+    qreal value = m_askedValue;
+    if (m_snapInterval > 0)
+        value = m_minimum + std::round((value - m_minimum) / m_snapInterval) * m_snapInterval;
+    return std::max(m_minimum, std::min(value, m_maximum));
+}
+
+void RangeControl::setValue(qreal value)
+{
+    if (std::exchange(m_askedValue, value) != value)
+        emit valueChanged();
+}
+
+qreal RangeControl::position() const
+{
+    return m_maximum > m_minimum ? (value() - m_minimum) / (m_maximum - m_minimum) : 0;
+}
+
+void RangeControl::setEventSource(QObject *source)
+{
+    if (source == m_eventSource)
+        return;
+    m_eventSource = source;
+    emit eventSourceChanged();
+}

@@ -49,6 +49,7 @@ CREATE TABLE user_read_flag (
 );
 CREATE INDEX read_flag_by_word ON user_read_flag (uls_word, uls_deck_id);
 CREATE INDEX read_flag_by_time ON user_read_flag (uls_deck_id, uls_lastmod);
+CREATE INDEX read_flag_by_day ON user_read_flag (date(uls_lastmod) DESC);
 
 CREATE TABLE user_fav (
     fav_word_id INTEGER,

@@ -21,6 +21,15 @@ public:
         endResetModel();
     }
 
+    void append(const QList<Record> &records)
+    {
+        if (records.isEmpty())
+            return;
+        beginInsertRows({}, rowCount(), rowCount() + int(records.size()) - 1);
+        m_records += records;
+        endInsertRows();
+    }
+
     void replace(int row, Record record)
     {
         m_records[row] = std::move(record);

@@ -49,6 +49,20 @@ std::optional<qint64> ReadMarks::save(const ReadMark &mark)
     return id ? std::optional(id.rows.first().value("id").toLongLong()) : std::nullopt;
 }
 
+std::optional<int> ReadMarks::count() const
+{
+    const SqlResult result = m_database.query("SELECT count(*) AS recAll FROM user_read_flag");
+    return result ? std::optional(result.rows.first().integer("recAll")) : std::nullopt;
+}
+
+QList<ReadMark> ReadMarks::newestDayFirst(int offset, int limit) const
+{
+    const QString sql = R"(
+        SELECT * FROM user_read_flag ORDER BY date(uls_lastmod) DESC, uls_id
+        LIMIT :limit OFFSET :offset)";
+    return m_database.query(sql, {{":limit", limit}, {":offset", offset}}).map(readMark);
+}
+
 QList<ReadMark> ReadMarks::waiting() const
 {
     return m_database.query("SELECT * FROM user_read_flag WHERE uls_syn = '0' ORDER BY uls_id")

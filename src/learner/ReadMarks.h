@@ -30,6 +30,12 @@ public:
     /// Replaces the entry's earlier mark, and gives the new one's id.
     std::optional<qint64> save(const ReadMark &mark);
 
+    /// The number of marks of all decks.
+    std::optional<int> count() const;
+
+    /// A stretch of the marks of all decks, by UTC day and within a day in the order of storing.
+    QList<ReadMark> newestDayFirst(int offset, int limit) const;
+
     /// The marks of all decks that the server does not have yet, in the order of storing.
     QList<ReadMark> waiting() const;
 

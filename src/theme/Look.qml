@@ -24,6 +24,9 @@ QtObject {
     readonly property color paleWater: "#DFEEFA"
     readonly property color paleBloom: "#FBE5EC"
     readonly property color paleSoil: "#F3E9DD"
+    // The words of the history, which the server has or which still wait for it.
+    readonly property color syncedWord: "#091919"
+    readonly property color waitingWord: "#851017"
 
     readonly property string textFont: Fonts.textFamily
     readonly property string glyphFont: Fonts.glyphFamily

@@ -6,6 +6,7 @@ Rectangle {
     id: bar
 
     property alias title: titleDisplay.text
+    property alias titleName: titleDisplay.objectName
     property alias navigationContent: navigationGroup.children
     property alias actionContent: actionGroup.children
 

@@ -1,0 +1,23 @@
+import QtQuick
+import Vocamo.Kit
+import Vocamo.Progress
+import Vocamo.Theme
+
+View {
+    objectName: "TrelkVocamoStageView"
+    title: stages.heading
+
+    navigationContent: ButtonBack {
+        objectName: "btnBack"
+        onClicked: stages.back()
+    }
+
+    TrelkVocamoStageViewController {
+        id: stages
+    }
+
+    StageList {
+        anchors.fill: parent
+        controller: stages
+    }
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ProgressListController.h"
+
+/// The groups of a socithai deck within the chosen range.
+class TrelkVocamoStageView_sociController : public ProgressListController
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    void componentComplete() override;
+    void open(const QString &group) override;
+};

@@ -1,0 +1,26 @@
+import QtQuick
+import Vocamo.Theme
+
+// The read marks of one day.
+PlainLabel {
+    id: cell
+
+    property bool isToday
+
+    height: 44
+    horizontalAlignment: Text.AlignHCenter
+    font.weight: isToday ? Font.Bold : Font.Medium
+    fontSizeMode: Text.HorizontalFit
+    minimumPixelSize: 12
+
+    Rectangle {
+        objectName: "bg"
+        anchors.centerIn: parent
+        z: -1
+        width: 38
+        height: width
+        radius: width / 2
+        visible: cell.isToday
+        color: Look.sun
+    }
+}

@@ -1,0 +1,151 @@
+#include "AccountTesting.h"
+#include "ConnecterGlimraNotification.h"
+#include "ConnecterLesson.h"
+#include "ConnecterSetting.h"
+#include "ConnecterToken.h"
+#include "ConnecterUser.h"
+#include "EncryptionKeyGenerator.h"
+
+#include <QDir>
+
+namespace {
+
+const Token token{"secret-access", 1749632400.5, "secret-refresh"};
+
+QString inCoreFolder(const TestPlatform &world, const QString &name = {})
+{
+    return world.platform.folders.applicationStorage + "/tarvik/" + name;
+}
+
+/// A file of an older version whose one notification says which file it is.
+void makeOldFile(const TestPlatform &world, const QString &name, const QString &moreSql = {})
+{
+    QDir().mkpath(inCoreFolder(world));
+    EncryptedDatabase database(inCoreFolder(world, name), CoreConnecter(world.platform).KEY_DB(),
+                               EncryptedDatabase::Mode::Create);
+    ASSERT_TRUE(database.executeScript(
+        QString("CREATE TABLE ov_glimra_notification (gn_message TEXT, gn_created REAL);"
+                "INSERT INTO ov_glimra_notification VALUES ('%1', 1); %2")
+            .arg(name, moreSql)));
+}
+
+} // namespace
+
+TEST(CoreDatabase, TheKeyIsCutFromThePassword)
+{
+    const QString password =
+        QString(17, u'f') + "000102030405060708090a0b0c0d0e8f" + QString(15, u'f');
+    EXPECT_EQ(EncryptionKeyGenerator::generateEncryptionKey(password).toHex(),
+              "000102030405060708090a0b0c0d0e8f");
+}
+
+TEST(CoreDatabase, TheFileGivesNothingAwayWithoutItsKey)
+{
+    TestPlatform world;
+    ASSERT_TRUE(ConnecterToken(world.platform).insertToken(token));
+
+    const QByteArray bytes = readFile(inCoreFolder(world, "core_db_2_4.db"));
+    ASSERT_FALSE(bytes.isEmpty());
+    for (const char *clear : {"SQLite", "ov_tokens", "secret-"})
+        EXPECT_FALSE(bytes.contains(clear)) << clear;
+
+    Platform stranger = world.platform;
+    stranger.settings.corePassword = QString(64, u'a');
+    EXPECT_FALSE(ConnecterToken(stranger).getToken());
+    EXPECT_FALSE(ConnecterToken(stranger).clearToken());
+    EXPECT_FALSE(ConnecterLesson(stranger).insertLessons({}));
+    EXPECT_EQ(ConnecterToken(world.platform).getToken(), token);
+    EXPECT_FALSE(ConnecterToken(world.platform, "elsewhere").getToken());
+}
+
+TEST(CoreDatabase, AFreshCopyTakesThePasswordOfThisRun)
+{
+    TestPlatform world;
+    const Platform asBuilt = world.platform;
+    world.platform.settings.corePassword = QString(64, u'a');
+    writeFile(inCoreFolder(world, "core_db_2_4.db.new"), "a copy that was cut short");
+
+    ASSERT_TRUE(ConnecterToken(world.platform).insertToken(token));
+    EXPECT_EQ(ConnecterToken(world.platform).getToken(), token);
+    EXPECT_FALSE(ConnecterToken(asBuilt).getToken());
+    EXPECT_EQ(QDir(inCoreFolder(world)).entryList(QDir::Files), QStringList{"core_db_2_4.db"});
+}
+
+TEST(CoreDatabase, TheNewestOldFileIsUpgradedOrElseLeftBehind)
+{
+    const QString settings = "CREATE TABLE settings (key VARCHAR(250), value TEXT);";
+    const struct
+    {
+        QStringList files;
+        QString moreSql;
+        QString survivor;
+    } cases[] = {
+        {{"core_db_2_2.db"}, "", "core_db_2_2.db"},
+        {{"core_db_2_2.db"}, settings, "core_db_2_2.db"},
+        {{"core_db_2_2.db", "CORE_DB_2_3.DB"}, settings, "CORE_DB_2_3.DB"},
+        {{"core_db_2_3.db", "core_db_9", "core_db_9.db-journal", "z.db"},
+         settings,
+         "core_db_2_3.db"},
+        {{"core_db_2_1.db"}, "", ""},
+        {{"core_db_2_3.db", "core_db_backup.db"}, settings, ""},
+        {{"core_db_2_3.db"}, "ALTER TABLE ov_glimra_notification ADD gn_readed BOOLEAN", ""},
+    };
+    for (const auto &[files, moreSql, survivor] : cases) {
+        SCOPED_TRACE(files.join(u' ') + u' ' + moreSql);
+        const TestPlatform world;
+        QDir().mkpath(inCoreFolder(world, "core_db_folder.db"));
+        for (const QString &file : files)
+            makeOldFile(world, file, moreSql);
+
+        const ConnecterGlimraNotification notifications(world.platform);
+        EXPECT_EQ(notifications.getGlimraNotifications().value(0).gn_message, survivor);
+        EXPECT_EQ(notifications.getNumberOfUnreadNotification(), survivor.isEmpty() ? 0 : 1);
+        EXPECT_TRUE(ConnecterSetting(world.platform).setProperty({"key", "value"}));
+        for (const QString &file : files)
+            EXPECT_TRUE(QFile::exists(inCoreFolder(world, file)));
+    }
+}
+
+TEST(CoreDatabase, AFailedWriteChangesNothing)
+{
+    TestPlatform world;
+    ConnecterToken tokens(world.platform);
+    ASSERT_TRUE(tokens.insertToken(token));
+    breakTable(world.platform, "ov_tokens", "INSERT");
+
+    EXPECT_FALSE(tokens.insertToken({"another"}));
+    EXPECT_EQ(tokens.getToken(), token);
+}
+
+TEST(CoreDatabase, AnAccountReplacesTheLastAndComesBackWhole)
+{
+    TestPlatform world;
+    world.clock.advance(1750ms);
+    const QDateTime registered = QDateTime::fromMSecsSinceEpoch(1433154030123);
+    ConnecterUser users(world.platform);
+    EXPECT_FALSE(users.readUser());
+
+    ASSERT_TRUE(users.insertUser({1, "first"}));
+    ASSERT_TRUE(users.insertUser({7, "007", "มะลิ'); --", "m@example.com", true, "0812", false,
+                                  registered, QDateTime(), false, "params", "a.png", "comment",
+                                  true, false, 99.5, registered, "2,7"}));
+    const User user = users.readUser().value();
+    EXPECT_EQ(*user.user_id, 7);
+    EXPECT_THAT(
+        (QStringList{user.username, user.user_display_name, user.user_email, user.user_tel,
+                     user.user_params, user.user_thumbnail, user.user_comment, user.groupText}),
+        testing::ElementsAre("007", "มะลิ'); --", "m@example.com", "0812", "params", "a.png",
+                             "comment", "2,7"));
+    EXPECT_THAT((QList<bool>{user.user_allow_email, user.user_is_blocked, user.user_activation,
+                             user.user_active, user.user_deleted}),
+                testing::ElementsAre(true, false, false, true, false));
+    EXPECT_EQ(*user.user_first_fee, 99.5);
+    EXPECT_EQ(*user.user_registered, registered);
+    EXPECT_FALSE(user.user_last_visited.value().isValid());
+    EXPECT_EQ(*user.user_last_login, world.clock.now().addMSecs(-750));
+
+    EXPECT_TRUE(users.updateUserActivation(1));
+    EXPECT_FALSE(*users.readUser()->user_activation);
+    EXPECT_TRUE(users.updateUserActivation(7));
+    EXPECT_TRUE(*users.readUser()->user_activation);
+}

@@ -15,4 +15,8 @@ DesktopPlatform::DesktopPlatform(const Settings &settings)
           .microphone = m_microphone,
       }
 {
+    // Without TZ, the C library looks at this file again for every date that it converts. Opening
+    // a deck package converts one for each of thousands of entries, and the screen would stutter.
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", ":/etc/localtime");
 }

@@ -1,10 +1,11 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Vocamo.Gallery
+import Vocamo.Kit
 import Vocamo.Theme
 
 // Lists the pages, and shows one of them at a time.
-Rectangle {
+PopupLayer {
     id: gallery
 
     // Empty while the list is shown.
@@ -14,10 +15,13 @@ Rectangle {
 
     width: 480
     height: 800
-    color: Look.paper
 
     onPageNameChanged: scroller.contentY = 0
 
+    Rectangle {
+        anchors.fill: parent
+        color: Look.paper
+    }
     Flickable {
         id: scroller
 

@@ -6,6 +6,8 @@ Item {
     id: alert
 
     property string message
+    // Moves OK from the middle, to make room for a second button.
+    property real okOffset
 
     signal complete
 
@@ -36,6 +38,7 @@ Item {
 
         objectName: "btnOK"
         anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: alert.okOffset
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Look.margin
 

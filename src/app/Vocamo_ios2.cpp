@@ -21,6 +21,7 @@ constexpr std::chrono::milliseconds launchImageTime{1000};
 
 Vocamo_ios2::Vocamo_ios2(const Platform &platform)
     : m_model(platform)
+    , m_extension(platform)
 {
     QGuiApplication::setApplicationVersion(VOCAMO_VERSION);
     QGuiApplication::setWindowIcon(QIcon(":/assets/images/vocamo.png"));

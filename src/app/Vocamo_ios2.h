@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ModelLocator.h"
+#include "NativeExtension.h"
 
 #include <QQmlApplicationEngine>
 #include <QtQml/qqmlregistration.h>
@@ -39,6 +40,7 @@ private:
     void timeLaunchImage();
 
     ModelLocator m_model;
+    MobileCoreExtension m_extension;
     bool m_isCreated = false;
     QQmlApplicationEngine m_engine;
 };

@@ -9,6 +9,14 @@ FlashcardApi::FlashcardApi(const ShareData &shareData, QObject *context)
 {
 }
 
+void FlashcardApi::getHistoryAll(Reply<LearnerHistory> reply) const
+{
+    fetch({m_shareData.SERVICE_GET_HISTORY_ALL}, {{"user_id", m_shareData.userID}},
+          [reply = std::move(reply)](const std::optional<QJsonObject> &object) {
+              reply(object ? std::optional(LearnerHistory::fromReply(*object)) : std::nullopt);
+          });
+}
+
 void FlashcardApi::unsynHistory(const QList<ReadMark> &marks, Done done) const
 {
     send(m_shareData.SERVICE_UN_SYNC_HISTORY,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HttpClient.h"
+#include "LearnerHistory.h"
 #include "ReadMarks.h"
 
 #include <QJsonObject>
@@ -29,6 +30,9 @@ public:
     // Decks and restores (FlashcardApiDecks.cpp)
 
     // Read marks (FlashcardApi.cpp)
+
+    /// Asks for the learner's read marks and scores of all decks.
+    void getHistoryAll(Reply<LearnerHistory> reply) const;
 
     /// Uploads the marks that were saved while the server was out of reach.
     void unsynHistory(const QList<ReadMark> &marks, Done done) const;

@@ -1,6 +1,19 @@
 #include "AppDriver.h"
 
+#include "HttpClient.h"
+#include "SessionFixture.h"
+#include "StoredLearner.h"
+
+#include <QJsonDocument>
+
+#include <array>
 #include <stdexcept>
+
+QString handOffUrl(const QJsonObject &object)
+{
+    return "tarvik-vocamo://"
+           + encodeForm({{"vars", QJsonDocument(object).toJson(QJsonDocument::Compact)}});
+}
 
 AppDriver::AppDriver(TestPlatform &world)
     : m_world(world)
@@ -29,15 +42,42 @@ void AppDriver::start(const QStringList &arguments)
     wait(1s);
 }
 
+void AppDriver::startSignedIn()
+{
+    quit();
+    ShareData earlierRun(m_world.platform);
+    openSession(earlierRun);
+    ASSERT_TRUE(StoredLearner(earlierRun)
+                    .signIn({.username = earlierRun.userUsername, .userId = earlierRun.userID}));
+    start();
+    item("TrelkVocamoHomeView");
+    settle();
+}
+
 void AppDriver::quit()
 {
     m_application.reset();
     settle();
 }
 
+void AppDriver::openTab(Tab tab) const
+{
+    constexpr std::array buttons{"decksTab", "favoriteTab", "historyTab", "settingTab"};
+    tap(buttons.at(size_t(tab)));
+}
+
+Navigator &AppDriver::navigator() const
+{
+    for (Navigator *tab : m_application->navigator()->findChildren<Navigator *>()) {
+        if (tab->isActive())
+            return *tab;
+    }
+    return *m_application->navigator();
+}
+
 void AppDriver::open(ScreenId::Id screen, const QVariant &viewData) const
 {
-    m_application->navigator()->pushView(screen, viewData);
+    navigator().pushView(screen, viewData);
     settle();
 }
 

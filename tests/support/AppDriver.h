@@ -5,6 +5,11 @@
 #include "Vocamo_ios2.h"
 #include "WindowDriver.h"
 
+enum class Tab { Decks, Favorite, History, Setting };
+
+/// The address with which another app would hand `object` over.
+QString handOffUrl(const QJsonObject &object);
+
 /// Runs the whole app in the test's process, on a test platform.
 class AppDriver : public WindowDriver
 {
@@ -16,9 +21,14 @@ public:
     void launch(const QStringList &arguments = {});
     /// Like launch(), but returns once the launch image has gone.
     void start(const QStringList &arguments = {});
+    /// Like start(), but on the home view and without any request: "somchai" (id 42) is stored.
+    void startSignedIn();
     void quit();
 
-    /// Goes straight to a screen, on top of the main navigator's stack.
+    void openTab(Tab tab) const;
+    /// The navigator of the shown tab or, away from the home view, the main one.
+    Navigator &navigator() const;
+    /// Goes straight to a screen, on top of that navigator's stack.
     void open(ScreenId::Id screen, const QVariant &viewData = {}) const;
 
     /// Moves the app's clock on.

@@ -141,6 +141,14 @@ void WindowDriver::type(const QString &text) const
     settle();
 }
 
+void WindowDriver::fillIn(const QString &target, const QString &text) const
+{
+    tap(target);
+    QTest::keySequence(m_window, QKeySequence::SelectAll);
+    press(Qt::Key_Backspace);
+    type(text);
+}
+
 void WindowDriver::press(Qt::Key key) const
 {
     QTest::sendKeyEvent(QTest::Click, m_window, key, QString(), {});

@@ -35,6 +35,8 @@ public:
     /// Drags from the item's middle by `distance`, in the item's units.
     void drag(QQuickItem *item, QPointF distance) const;
     void type(const QString &text) const;
+    /// Taps a text field and types `text` in place of what it holds.
+    void fillIn(const QString &target, const QString &text) const;
     void press(Qt::Key key) const;
 
     /// Saves `name`.png in the folder that VOCAMO_SCREENSHOTS names. Does nothing if it is not set.

@@ -1,13 +1,72 @@
 #include "TrelkVocamoSplashViewController.h"
 
+#include "AuthenticationApi.h"
 #include "DeckFiles.h"
+#include "HandOff.h"
+#include "ServiceLogin.h"
 #include "ShareData.h"
+#include "StoredLearner.h"
+#include "SystemData.h"
 
 #include <QDir>
 
-void TrelkVocamoSplashViewController::componentComplete()
+using Splash = TrelkVocamoSplashViewController;
+
+void Splash::start()
 {
-    shareData().contentFolder = shareData().platform().folders.documents;
+    const Platform &platform = shareData().platform();
+    shareData().contentFolder = SystemData(platform).isIOS() ? platform.folders.applicationStorage
+                                                             : platform.folders.documents;
     QDir().mkpath(DeckFiles::root(shareData()));
-    shareData().init();
+
+    const Destination destination = openSession();
+    change(m_errorText, destination ? QString() : AuthenticationApi::storeFault,
+           &Splash::errorTextChanged);
+    if (destination)
+        navigator().replaceView(*destination);
+}
+
+void Splash::componentComplete()
+{
+    start();
+}
+
+Splash::Destination Splash::openSession()
+{
+    if (!shareData().init())
+        return std::nullopt;
+
+    StoredLearner learner(shareData());
+    learner.completeSchema();
+    const StoredLearner::Lookup stored = learner.find();
+    if (!stored.ok)
+        return std::nullopt;
+    if (!stored.record)
+        return ScreenId::LoginView;
+
+    const std::optional<QJsonObject> handOff = shareData().externalObject;
+    return handOff ? receive(HandOff(*handOff), *stored.record) : resume(*stored.record);
+}
+
+Splash::Destination Splash::resume(const LoginRecord &record)
+{
+    if (!StoredLearner(shareData()).resume(record))
+        return std::nullopt;
+    return ScreenId::TrelkVocamoHomeView;
+}
+
+Splash::Destination Splash::receive(const HandOff &handOff, const LoginRecord &record)
+{
+    if (handOff.source() != HandOff::Source::Orvane && handOff.source() != HandOff::Source::Ostel)
+        return ScreenId::LoginView; // which explains what is wrong with it
+
+    ServiceLogin service(shareData().platform());
+    const std::optional<User> account = service.getLoggedInUser();
+    if (handOff.isFor(account ? *account->username : record.username))
+        return resume(record);
+
+    service.logout();
+    if (!StoredLearner(shareData()).forget())
+        return std::nullopt;
+    return ScreenId::LoginView;
 }

@@ -1,0 +1,116 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vocamo.Icons
+import Vocamo.Kit
+import Vocamo.Signin
+import Vocamo.Theme
+
+View {
+    id: view
+
+    readonly property bool isLow: width > height
+
+    function submit(): void {
+        controller.login(txtUsername.text, txtPassword.text);
+    }
+
+    objectName: "LoginView"
+    actionBarVisible: false
+
+    LoginViewController {
+        id: controller
+    }
+
+    ScrollArea {
+        anchors.fill: parent
+        contentHeight: form.y + form.height + Look.margin
+
+        LoginHeader {
+            id: header
+
+            width: view.width
+            compact: view.isLow
+        }
+        Column {
+            id: form
+
+            x: (view.width - width) / 2
+            y: header.height + (view.isLow ? Look.smallGap : 2 * Look.margin)
+            width: Math.min(view.width - 4 * Look.gap, Look.columnWidth)
+            spacing: Look.gap
+
+            XTextInput {
+                id: txtUsername
+
+                objectName: "txtUsername"
+                width: form.width
+                prompt: qsTr("Username")
+                icon: Glyphicon.SOCIAL_PERSON
+                clearIcon: Glyphicon.CONTENT_CLEAR
+                returnKeyLabel: "next"
+                softKeyboardType: "email"
+                onEnter: txtPassword.txtInput.forceActiveFocus()
+            }
+            XTextInput {
+                id: txtPassword
+
+                objectName: "txtPassword"
+                width: form.width
+                prompt: qsTr("Password")
+                icon: Glyphicon.ACTION_LOCK
+                clearIcon: Glyphicon.CONTENT_CLEAR
+                returnKeyLabel: "go"
+                displayAsPassword: true
+                onEnter: view.submit()
+            }
+            Column {
+                topPadding: Look.gap - Look.smallGap / 2
+                spacing: Look.gap
+
+                ButtonTextSkin {
+                    objectName: "loginButton"
+                    width: form.width
+                    text: qsTr("Sign in")
+                    onClicked: view.submit()
+                }
+                ButtonOutlineSkin {
+                    objectName: "orvaneButton"
+                    width: form.width
+                    text: qsTr("Sign in with Orvane")
+                    onClicked: controller.checkInstalledAndRun()
+                }
+            }
+        }
+    }
+    LazyItem {
+        anchors.fill: parent
+        active: controller.isLoading
+
+        Rectangle {
+            color: Qt.alpha(Look.paper, 0.6)
+
+            MouseArea {
+                anchors.fill: parent
+            }
+            Loading {
+                objectName: "busyMark"
+                anchors.centerIn: parent
+            }
+        }
+    }
+    InformationDialog {
+        visible: controller.error
+        image: StickerIcon.ERROR
+        message: controller.errorText
+        onCloseClick: controller.error = false
+    }
+    ConfirmDialog {
+        visible: controller.showConfirmDialog
+        image: StickerIcon.ERROR
+        message: controller.confirmLabel
+        labelConfirm: qsTr("Try again")
+        labelCancel: qsTr("Cancel")
+        onConfirmClick: controller.tryAgainExternalLogin()
+        onCancelClick: controller.showConfirmDialog = false
+    }
+}

@@ -1,0 +1,71 @@
+#include "Journey.h"
+
+#include <QDirIterator>
+#include <QProcess>
+
+using testing::HasSubstr;
+
+namespace {
+
+/// Runs the real program, with the test's folder as its home.
+class ProgramJourney : public Journey
+{
+protected:
+    ProgramJourney() { world.clock.setNow(QDateTime::currentDateTimeUtc()); }
+
+    /// Killed when it goes out of scope.
+    std::unique_ptr<QProcess> run(const QString &settingsFile, const QStringList &arguments = {})
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
+            environment.insert(name, world.home.path());
+        environment.insert("VOCAMO_CONFIG", settingsFile);
+
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(environment);
+        process->start(VOCAMO_PROGRAM, arguments);
+        EXPECT_TRUE(process->waitForStarted());
+        return process;
+    }
+
+    static int exitCode(const QProcess &process)
+    {
+        EXPECT_TRUE(eventually([&] { return process.state() == QProcess::NotRunning; }, 60s));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        return process.exitCode();
+    }
+
+    bool hasSession() const
+    {
+        return QDirIterator(world.home.path(), {"sessionDB_*.db"}, QDir::Files,
+                            QDirIterator::Subdirectories)
+            .hasNext();
+    }
+};
+
+} // namespace
+
+TEST_F(ProgramJourney, ASecondStartHandsItsAddressToTheRunningApp)
+{
+    const auto first = run(server.settingsFile());
+    ASSERT_TRUE(eventually([&] { return hasSession(); }, 60s));
+
+    const auto second = run(server.settingsFile(), {orvaneHandOff(Accounts::second)});
+    EXPECT_EQ(exitCode(*second), EXIT_SUCCESS);
+
+    ASSERT_TRUE(eventually([&] { return !server.requests("getHistoryAll").isEmpty(); }, 60s));
+    EXPECT_EQ(server.requests("signin_by_token").size(), 1);
+    EXPECT_EQ(server.requests("getHistoryAll").first().fields["user_id"], Accounts::second.id);
+    EXPECT_EQ(first->state(), QProcess::Running);
+}
+
+TEST_F(ProgramJourney, AMalformedSettingStopsTheStart)
+{
+    const QString settingsFile = world.home.filePath("broken.ini");
+    writeFile(settingsFile, "app_secret=short\n");
+
+    const auto program = run(settingsFile);
+    EXPECT_EQ(exitCode(*program), EXIT_FAILURE);
+    EXPECT_THAT(program->readAllStandardError().toStdString(), HasSubstr("app_secret"));
+    EXPECT_FALSE(hasSession());
+}

@@ -1,0 +1,40 @@
+#include "Journey.h"
+
+Journey::Journey()
+{
+    server.setClock(world.clock);
+}
+
+void Journey::signIn(const DemoAccount &account)
+{
+    if (!app.window())
+        app.start();
+    submitLogin(account.username, account.password);
+    app.item("TrelkVocamoHomeView");
+    settle();
+}
+
+void Journey::submitLogin(const QString &username, const QString &password)
+{
+    app.fillIn("txtUsername", username);
+    app.fillIn("txtPassword", password);
+    app.tap("loginButton");
+}
+
+void Journey::restart()
+{
+    app.start();
+    app.item("TrelkVocamoHomeView");
+    settle();
+}
+
+QString Journey::orvaneHandOff(const DemoAccount &account, TokenLifetimes lifetimes)
+{
+    const IssuedTokens tokens = server.accounts().issueTokens(account.id, lifetimes);
+    return handOffUrl({{"type", "TVK"},
+                       {"username", account.username},
+                       {"token", QJsonObject{{"tkn_access_token", tokens.access},
+                                             {"access_token_expired", tokens.accessExpiry},
+                                             {"tkn_refresh_token", tokens.refresh},
+                                             {"refresh_token_expired", tokens.refreshExpiry}}}});
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "AppDriver.h"
+#include "TestServer.h"
+
+/// The whole app in its window, against the local server over real sockets. App and server go by
+/// the same fake clock. The app is not running until start() or signIn().
+class Journey : public testing::Test
+{
+protected:
+    Journey();
+
+    /// Starts the app if need be, signs in through the form and waits for the home view.
+    void signIn(const DemoAccount &account = Accounts::demo);
+    /// Fills in the sign-in form and sends it.
+    void submitLogin(const QString &username, const QString &password);
+    /// Ends the app, starts it again and waits for the home view.
+    void restart();
+    void openTab(Tab tab) const { app.openTab(tab); }
+
+    /// The address with which the sibling app would hand `account` over.
+    QString orvaneHandOff(const DemoAccount &account, TokenLifetimes lifetimes = {});
+
+    TestServer server;
+    TestPlatform world{server.settings()};
+    AppDriver app{world};
+};

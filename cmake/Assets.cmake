@@ -66,3 +66,21 @@ function(vocamo_add_stickers target)
     endforeach()
     vocamo_embed(${target} stickers ${stickers})
 endfunction()
+
+# vocamo_add_sounds(<target> <name>...)
+#
+# Embeds each sound at ":/assets/<name>.mp3", made from its section of assets/sounds/recipes.ini.
+function(vocamo_add_sounds target)
+    set(script "${PROJECT_SOURCE_DIR}/tools/sounds/make_sound.py")
+    set(recipes "${VOCAMO_ASSETS}/sounds/recipes.ini")
+    foreach(name IN LISTS ARGN)
+        set(sound "${VOCAMO_BUILT_ASSETS}/assets/${name}.mp3")
+        cmake_path(GET sound PARENT_PATH folder)
+        file(MAKE_DIRECTORY "${folder}")
+        add_custom_command(OUTPUT "${sound}" DEPENDS "${script}" "${recipes}"
+            COMMENT "Making the sound ${name}"
+            COMMAND "${script}" "${recipes}" ${name} "${sound}")
+        list(APPEND sounds "${sound}")
+    endforeach()
+    vocamo_embed(${target} sounds ${sounds})
+endfunction()

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+using namespace std::chrono_literals;
+
 namespace {
 
 QString byId(const EntryName &entry)
@@ -41,6 +43,8 @@ const DeckTraits &DeckTraits::of(const QString &deckType)
             .takeName = byWord,
             .rowShowsHint = true,
             .cardSynonyms = 4,
+            .recordingLimit = 11s,
+            .recordingTick = 10ms,
         },
         DeckTraits{
             .type = sentence,
@@ -49,6 +53,8 @@ const DeckTraits &DeckTraits::of(const QString &deckType)
             .pictureName = [](const EntryName &entry) { return shortenedSentence(byWord(entry)); },
             .takeName = byId,
             .holdsSentences = true,
+            .recordingLimit = 31s,
+            .recordingTick = 30ms,
         },
         DeckTraits{
             .type = socithai,
@@ -57,6 +63,8 @@ const DeckTraits &DeckTraits::of(const QString &deckType)
             .pictureName = byId,
             .takeName = byId,
             .groupHeading = "หมวด ",
+            .recordingLimit = 31s,
+            .recordingTick = 10ms,
         },
     };
     const auto *traits = std::ranges::find(table, deckType, &DeckTraits::type);

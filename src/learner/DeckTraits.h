@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include <chrono>
+
 /// What names the files of one entry.
 struct EntryName
 {
@@ -43,4 +45,7 @@ struct DeckTraits
     bool holdsSentences = false; ///< a row cuts its label, and nothing shows a definition or a hint
     bool rowShowsHint = false;
     std::optional<int> cardSynonyms; ///< a fixed number of lines, rather than one for each synonym
+
+    std::chrono::seconds recordingLimit; ///< a take ends by itself after this time
+    std::chrono::milliseconds recordingTick; ///< how often its clock is looked at
 };

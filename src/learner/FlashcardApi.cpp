@@ -17,6 +17,14 @@ void FlashcardApi::getHistoryAll(Reply<LearnerHistory> reply) const
           });
 }
 
+void FlashcardApi::saveHistory(const QString &wid, const QString &word, const QString &deckId,
+                               Done done) const
+{
+    send(m_shareData.SERVICE_SAVE_HISTORY,
+         {{"userid", m_shareData.userID}, {"wid", wid}, {"word", word}, {"deck", deckId}},
+         std::move(done));
+}
+
 void FlashcardApi::unsynHistory(const QList<ReadMark> &marks, Done done) const
 {
     send(m_shareData.SERVICE_UN_SYNC_HISTORY,

@@ -34,6 +34,10 @@ public:
     /// Asks for the learner's read marks and scores of all decks.
     void getHistoryAll(Reply<LearnerHistory> reply) const;
 
+    /// Reports that the learner has recorded an entry.
+    void saveHistory(const QString &wid, const QString &word, const QString &deckId,
+                     Done done) const;
+
     /// Uploads the marks that were saved while the server was out of reach.
     void unsynHistory(const QList<ReadMark> &marks, Done done) const;
 

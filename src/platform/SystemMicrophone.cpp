@@ -20,15 +20,24 @@ QAudioFormat captureFormat(const QAudioDevice &device)
 class Capture final : public MicrophoneStream
 {
 public:
-    explicit Capture(const QAudioDevice &device)
+    Capture(const QAudioDevice &device, QObject *sourceOwner)
         : m_converter(captureFormat(device))
     {
         if (device.isNull())
             return;
-        m_source = std::make_unique<QAudioSource>(device, captureFormat(device));
+        m_source = new QAudioSource(device, captureFormat(device), sourceOwner);
         m_input = m_source->start();
         if (m_input)
             connect(m_input, &QIODevice::readyRead, this, &MicrophoneStream::readyRead);
+    }
+
+    /// A source's destructor handles pending events, which must not happen in the middle of a call.
+    ~Capture() override
+    {
+        if (!m_source)
+            return;
+        m_source->stop();
+        m_source->deleteLater();
     }
 
     Samples read() override
@@ -38,7 +47,7 @@ public:
 
 private:
     SampleConverter m_converter;
-    std::unique_ptr<QAudioSource> m_source;
+    QPointer<QAudioSource> m_source;
     QPointer<QIODevice> m_input; ///< the source deletes it when the device is lost
 };
 
@@ -46,5 +55,5 @@ private:
 
 std::unique_ptr<MicrophoneStream> SystemMicrophone::open()
 {
-    return std::make_unique<Capture>(QMediaDevices::defaultAudioInput());
+    return std::make_unique<Capture>(QMediaDevices::defaultAudioInput(), &m_sources);
 }

@@ -7,4 +7,7 @@ class SystemMicrophone final : public Microphone
 {
 public:
     std::unique_ptr<MicrophoneStream> open() override;
+
+private:
+    QObject m_sources; ///< their parent
 };

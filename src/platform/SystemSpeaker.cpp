@@ -32,6 +32,15 @@ public:
     {
     }
 
+    /// A sink's destructor handles pending events, and crashes on its own unless it was stopped.
+    /// That is also why a playback is deleted only from the event loop.
+    ~Playback() override
+    {
+        m_hasEnded = true;
+        if (m_sink)
+            m_sink->stop();
+    }
+
     void start()
     {
         if (!m_decoder.isValid())
@@ -55,8 +64,10 @@ public:
 
     void stop()
     {
+        if (m_hasEnded)
+            return;
         end(Speaker::Ending::Stopped);
-        m_sink.reset();
+        m_sink->stop();
     }
 
     bool isSequential() const override { return true; }

@@ -4,9 +4,6 @@
 
 #include <QFileInfo>
 
-#include <cmath>
-#include <numbers>
-
 void PrintTo(const Sound &sound, std::ostream *out)
 {
     *out << sound.file << " x" << sound.loops << " at " << sound.volume;
@@ -51,15 +48,6 @@ void FakeSpeaker::Playback::end(Ending ending) const
 {
     if (context)
         QMetaObject::invokeMethod(context, std::bind(handler, ending), Qt::QueuedConnection);
-}
-
-Samples tone(std::chrono::milliseconds duration, float amplitude, int frequency)
-{
-    Samples samples(duration.count() * Microphone::sampleRate / 1000);
-    const double step = 2 * std::numbers::pi * frequency / Microphone::sampleRate;
-    for (qsizetype i = 0; i < samples.size(); ++i)
-        samples[i] = amplitude * float(std::sin(step * double(i)));
-    return samples;
 }
 
 class FakeMicrophone::Stream final : public MicrophoneStream

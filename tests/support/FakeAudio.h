@@ -1,12 +1,11 @@
 #pragma once
 
-#include "Microphone.h"
+#include "Hearing.h"
 #include "Speaker.h"
 
 #include <QPointer>
 #include <QStringList>
 
-#include <chrono>
 #include <ostream>
 
 void PrintTo(const Sound &sound, std::ostream *out);
@@ -39,9 +38,6 @@ private:
 
     QList<Playback> m_playing;
 };
-
-/// A sine wave; an `amplitude` of 0 is silence.
-Samples tone(std::chrono::milliseconds duration, float amplitude = 0.5F, int frequency = 440);
 
 /// A microphone that hears only what the test says.
 class FakeMicrophone final : public Microphone

@@ -1,0 +1,118 @@
+#include "Clock.h"
+#include "Hearing.h"
+#include "Mp3Encoder.h"
+#include "PrivateSoundServer.h"
+#include "SystemMicrophone.h"
+#include "SystemSpeaker.h"
+#include "Testing.h"
+#include "Wave.h"
+
+#include <QSignalSpy>
+
+using enum Speaker::Ending;
+using testing::ElementsAre;
+
+class SoundDevice : public testing::Test
+{
+protected:
+    QString file(const QByteArray &content)
+    {
+        const QString path = folder.filePath(QString::number(++fileCount));
+        writeFile(path, content);
+        return path;
+    }
+
+    QString mp3(const Samples &samples)
+    {
+        const SystemClock clock;
+        Mp3Encoder encoder(clock, Wave::fromSamples(samples));
+        encoder.start();
+        EXPECT_TRUE(QSignalSpy(&encoder, &Mp3Encoder::complete).wait(20'000));
+        return file(encoder.mp3());
+    }
+
+    void play(const Sound &sound)
+    {
+        speaker.play(sound, &context, [this](Speaker::Ending how) { endings << how; });
+    }
+
+    bool haveEnded(int count)
+    {
+        return eventually([=, this] { return endings.size() == count; });
+    }
+
+    PrivateSoundServer &server = PrivateSoundServer::instance();
+    QTemporaryDir folder;
+    int fileCount = 0;
+    SystemSpeaker speaker;
+    QObject context;
+    QList<Speaker::Ending> endings;
+};
+
+TEST_F(SoundDevice, OverlappingSoundsAreHeardWholeWithTheirLoopsAndVolume)
+{
+    const Samples looped = tone(300ms, 0.3F, 1000);
+    play({.file = mp3(looped), .loops = 3});
+    play({.file = mp3(tone(1500ms, 0.6F, 3000)), .volume = 0.3});
+    play({.file = mp3(tone(50ms, 0.3F, 5000))});
+    ASSERT_TRUE(haveEnded(3));
+    speaker.stopAll(); // as a comparison does the moment a sound has ended
+    EXPECT_THAT(endings, ElementsAre(Finished, Finished, Finished));
+
+    const Samples heard = server.takeHeard();
+    const HeardTone repeated = findTone(heard, 1000).value();
+    const HeardTone soft = findTone(heard, 3000).value();
+    EXPECT_NEAR(repeated.milliseconds, 950, 100);
+    EXPECT_NEAR(soft.milliseconds, 1530, 60);
+    EXPECT_NEAR(soft.amplitude, 0.18, 0.04);
+    EXPECT_LT(soft.start, repeated.end);
+    EXPECT_GE(findTone(heard, 5000).value().milliseconds, 40);
+}
+
+TEST_F(SoundDevice, StoppingSilencesEverySound)
+{
+    const QString sound = mp3(tone(1s));
+    play({.file = sound, .loops = 600});
+    play({.file = sound, .loops = 600});
+    ASSERT_TRUE(eventually([this] { return findTone(server.takeHeard()).has_value(); }));
+
+    play({sound});
+    speaker.stopAll();
+    EXPECT_TRUE(endings.isEmpty()) << "Events were handled inside the call";
+    ASSERT_TRUE(haveEnded(3));
+    EXPECT_THAT(endings, testing::Each(Stopped));
+    server.takeHeard();
+    EXPECT_FALSE(findTone(server.takeHeard()));
+}
+
+TEST_F(SoundDevice, FilesThatCannotBeDecodedEnd)
+{
+    const QByteArray whole = readFile(mp3(tone(500ms)));
+    const QStringList files{
+        folder.filePath("missing.mp3"),
+        folder.path(),
+        file({}),
+        file(QByteArray("<html>Not found</html>").repeated(1000)),
+        file(whole.first(100)),
+        file(whole.first(whole.size() / 2) + QByteArray(5000, '\xff')),
+    };
+    for (const QString &each : files)
+        play({.file = each, .loops = 2});
+
+    ASSERT_TRUE(haveEnded(int(files.size())));
+    EXPECT_THAT(endings, testing::Each(Finished));
+}
+
+TEST_F(SoundDevice, TheMicrophoneHearsWhatIsSaid)
+{
+    Samples heard;
+    SystemMicrophone microphone;
+    const std::unique_ptr<MicrophoneStream> stream = microphone.open();
+    QObject::connect(stream.get(), &MicrophoneStream::readyRead, [&] { heard += stream->read(); });
+
+    server.speak(tone(800ms));
+
+    ASSERT_TRUE(
+        eventually([&] { return findTone(heard).value_or(HeardTone{}).milliseconds >= 780; }));
+    EXPECT_NEAR(findTone(heard)->amplitude, 0.5, 0.02);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Microphone.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+/// A PulseAudio server for this process, with a speaker that the test listens to and a microphone
+/// that it speaks into. Qt connects to a sound server only once, so there is one for the process,
+/// and it must be asked for before the first real sound.
+class PrivateSoundServer
+{
+public:
+    static PrivateSoundServer &instance();
+
+    /// Says `samples` into the microphone, running the event loop until they have been said.
+    void speak(const Samples &samples);
+
+    /// What the speaker has played since the last call, up to this moment.
+    Samples takeHeard();
+
+private:
+    PrivateSoundServer();
+    ~PrivateSoundServer();
+
+    QTemporaryDir m_folder;
+    QProcess m_server;
+    QProcess m_ear;
+};

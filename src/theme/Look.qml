@@ -16,6 +16,7 @@ QtObject {
     readonly property color water: "#2B83C6"
     readonly property color bloom: "#E0567F"
     readonly property color soil: "#8A5A3B"
+    readonly property color stone: "#B3B3B3"
     // Young leaves, and a bloom that is dark enough for warnings in text or under white text.
     readonly property color sprout: "#57B36F"
     readonly property color berry: "#B83A60"

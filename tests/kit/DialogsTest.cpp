@@ -92,7 +92,16 @@ TEST(Dialogs, ALongMessageLeavesTheButtonsOnAnyScreen)
         for (const char *part : {"imageDisplay", "textCancelDisplay", "textConfirmDisplay"})
             EXPECT_TRUE(QRectF({}, size).contains(scene.boundsOf(part))) << part;
         EXPECT_LT(scene.property("messageDisplay", "contentWidth").toReal(), size.width());
+        scene.screenshot(QString("long-message-%1x%2").arg(size.width()).arg(size.height()));
     }
+}
+
+TEST(Dialogs, InAPopupAPanelTakesTheSizeOfItsContent)
+{
+    KitScene scene(R"(PopupLayer { anchors.fill: parent; Popup { open: true
+        InformationDialog { dim: false; image: StickerIcon.OK; message: "Speak ".repeat(20) } } })");
+    EXPECT_EQ(scene.item("imageDisplay")->height(), 128);
+    EXPECT_LT(scene.boundsOf("messageDisplay").bottom(), scene.boundsOf("textDisplay").top());
 }
 
 TEST(Dialogs, EachSkinShowsItsOwnPartsOfTheStoredValues)

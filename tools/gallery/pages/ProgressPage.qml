@@ -13,6 +13,21 @@ GalleryPage {
         }
     }
     Specimen {
+        title: "SimpleBusyCursor"
+
+        Stage {
+            height: 120
+
+            PopupLayer {
+                anchors.fill: parent
+
+                SimpleBusyCursor {
+                    open: true
+                }
+            }
+        }
+    }
+    Specimen {
         title: "ProgressBar"
         ground: Look.white
 

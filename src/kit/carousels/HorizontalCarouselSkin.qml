@@ -1,0 +1,6 @@
+import QtQuick
+import Vocamo.Kit
+
+CarouselSkin {
+    flickableDirection: Flickable.HorizontalFlick
+}

@@ -41,6 +41,10 @@ GalleryPage {
                 image: StickerIcon.CONGRATULATION
 
                 skin: GroupInformationDialogSkin {
+                    items: RangeProgressBar {
+                        width: parent.width
+                        value: 1
+                    }
                 }
             }
         }

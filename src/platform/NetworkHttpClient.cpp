@@ -23,9 +23,16 @@ bool isSuccess(int status)
     return status >= 200 && status < 300;
 }
 
-bool endedWell(const QNetworkReply &reply)
+/// 0 if the headers give none.
+qint64 announcedLength(const QNetworkReply &reply)
 {
-    return reply.error() == QNetworkReply::NoError && isSuccess(statusOf(reply));
+    return reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
+}
+
+bool endedWell(const QNetworkReply &reply, qint64 bodyLength)
+{
+    return reply.error() == QNetworkReply::NoError && isSuccess(statusOf(reply))
+           && bodyLength >= announcedLength(reply);
 }
 
 /// Aborts `reply` when no byte has moved for `timeout`.
@@ -96,7 +103,7 @@ private:
     {
         const QPointer alive(this);
         const int status = statusOf(*m_reply);
-        const qint64 total = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        const qint64 total = announcedLength(*m_reply);
         if (status != 0 && !std::exchange(m_opened, true))
             emit opened(status, total);
 
@@ -113,7 +120,7 @@ private:
     {
         if (!deliver())
             return;
-        if (endedWell(*m_reply))
+        if (endedWell(*m_reply, m_loaded))
             emit finished();
         else
             emit failed(m_reply->errorString());
@@ -148,13 +155,13 @@ void NetworkHttpClient::post(const HttpRequest &request, const FormFields &field
     body->setParent(reply);
     abortOnStall(reply, m_clock, request.timeout);
     QObject::connect(context, &QObject::destroyed, reply, &QObject::deleteLater);
-    QObject::connect(reply, &QNetworkReply::finished, context,
-                     [reply, handler = std::move(handler)] {
-                         reply->deleteLater();
-                         handler({.ok = endedWell(*reply),
-                                  .status = statusOf(*reply),
-                                  .body = reply->isOpen() ? reply->readAll() : QByteArray()});
-                     });
+    QObject::connect(
+        reply, &QNetworkReply::finished, context, [reply, handler = std::move(handler)] {
+            reply->deleteLater();
+            const QByteArray text = reply->isOpen() ? reply->readAll() : QByteArray();
+            handler(
+                {.ok = endedWell(*reply, text.size()), .status = statusOf(*reply), .body = text});
+        });
 }
 
 std::unique_ptr<HttpStream> NetworkHttpClient::get(const HttpRequest &request)

@@ -213,7 +213,7 @@ TEST_F(NetworkHttpClientTest, DownloadArrivesInBoundedPieces)
 TEST_F(NetworkHttpClientTest, CutDownloadFails)
 {
     for (const qint64 bytes : {qint64(0), qint64(1000), qint64(package.size() - 1)}) {
-        server.failOnce("big.zip", Fault::cutAfter(bytes));
+        server.failAlways("big.zip", Fault::cutAfter(bytes)); // Qt may try an early cut again
         const Download download(http.get({packageUrl}));
         EXPECT_EQ(download.end(), "failed") << bytes;
         EXPECT_TRUE(package.startsWith(download.body));

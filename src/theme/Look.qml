@@ -25,6 +25,7 @@ QtObject {
     readonly property color paleWater: "#DFEEFA"
     readonly property color paleBloom: "#FBE5EC"
     readonly property color paleSoil: "#F3E9DD"
+    readonly property color sky: "#ABCDEF"
     // The words of the history, which the server has or which still wait for it.
     readonly property color syncedWord: "#091919"
     readonly property color waitingWord: "#851017"

@@ -4,6 +4,10 @@
 
 namespace {
 
+/// Encoding and decoding put this many empty samples before the sound. The library leaves them out
+/// by itself only if the file says how many they are.
+constexpr off_t codecDelay = 1057;
+
 mpg123_ssize_t readFile(void *file, void *data, size_t size)
 {
     return static_cast<QFile *>(file)->read(static_cast<char *>(data), qint64(size));
@@ -41,6 +45,11 @@ Mp3Decoder::Mp3Decoder(const QString &path)
     mpg123_format(handle, rate, channels, MPG123_ENC_SIGNED_16);
     m_sampleRate = int(rate);
     m_channelCount = channels;
+
+    long statedDelay = -1;
+    mpg123_getstate(handle, MPG123_ENC_DELAY, &statedDelay, nullptr);
+    m_firstSample = statedDelay < 0 ? codecDelay : 0;
+    rewind();
 }
 
 qint64 Mp3Decoder::read(char *data, qint64 size)
@@ -57,5 +66,5 @@ qint64 Mp3Decoder::read(char *data, qint64 size)
 
 bool Mp3Decoder::rewind()
 {
-    return isValid() && mpg123_seek(m_handle.get(), 0, SEEK_SET) == 0;
+    return isValid() && mpg123_seek(m_handle.get(), m_firstSample, SEEK_SET) >= 0;
 }

@@ -26,4 +26,5 @@ private:
     std::unique_ptr<mpg123_handle_struct, void (*)(mpg123_handle_struct *)> m_handle;
     int m_sampleRate = 0;
     int m_channelCount = 0;
+    qint64 m_firstSample = 0;
 };

@@ -61,6 +61,7 @@ TEST_F(Recorder, ATakeReplacesTheEarlierOneAndHoldsAllThatWasSaid)
     const Samples take = decodeMp3(takes + "don't.mp3");
     EXPECT_NEAR(findTone(take).value().milliseconds, 600, 10);
     EXPECT_NEAR(findTone(take).value().amplitude, 0.5, 0.1);
+    EXPECT_EQ(findTone(take).value().start, 0);
     EXPECT_LT(take.size(), Microphone::sampleRate);
 }
 

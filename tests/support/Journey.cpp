@@ -1,6 +1,7 @@
 #include "Journey.h"
 
-Journey::Journey()
+Journey::Journey(TestPlatform::Audio audio)
+    : world(server.settings(), audio)
 {
     server.setClock(world.clock);
 }

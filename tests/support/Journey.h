@@ -8,7 +8,7 @@
 class Journey : public testing::Test
 {
 protected:
-    Journey();
+    explicit Journey(TestPlatform::Audio audio = TestPlatform::Audio::Fake);
 
     /// Starts the app if need be, signs in through the form and waits for the home view.
     void signIn(const DemoAccount &account = Accounts::demo);
@@ -22,6 +22,6 @@ protected:
     QString orvaneHandOff(const DemoAccount &account, TokenLifetimes lifetimes = {});
 
     TestServer server;
-    TestPlatform world{server.settings()};
+    TestPlatform world;
     AppDriver app{world};
 };

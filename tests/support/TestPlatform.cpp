@@ -13,16 +13,16 @@ int FakeRandom::below(int bound)
 }
 
 TestPlatform::TestPlatform()
-    : TestPlatform(Settings::load().value(), false)
+    : TestPlatform(Settings::load().value(), false, Audio::Fake)
 {
 }
 
-TestPlatform::TestPlatform(const Settings &settings)
-    : TestPlatform(settings, true)
+TestPlatform::TestPlatform(const Settings &settings, Audio audio)
+    : TestPlatform(settings, true, audio)
 {
 }
 
-TestPlatform::TestPlatform(const Settings &settings, bool usesSockets)
+TestPlatform::TestPlatform(const Settings &settings, bool usesSockets, Audio audio)
     : m_sockets(usesSockets ? std::make_unique<NetworkHttpClient>(clock, settings.caFile) : nullptr)
     , platform{
           .settings = settings,
@@ -33,8 +33,9 @@ TestPlatform::TestPlatform(const Settings &settings, bool usesSockets)
           .http = usesSockets ? *m_sockets : http,
           .otherApps = otherApps,
           .background = background,
-          .speaker = speaker,
-          .microphone = microphone,
+          .speaker = audio == Audio::Real ? static_cast<Speaker &>(m_realSpeaker) : speaker,
+          .microphone =
+              audio == Audio::Real ? static_cast<Microphone &>(m_realMicrophone) : microphone,
       }
 {
 }

@@ -6,6 +6,8 @@
 #include "OtherApps.h"
 #include "Platform.h"
 #include "Random.h"
+#include "SystemMicrophone.h"
+#include "SystemSpeaker.h"
 
 #include <QTemporaryDir>
 
@@ -33,10 +35,13 @@ public:
 class TestPlatform
 {
 public:
+    /// Real sound goes through the PrivateSoundServer, not through `speaker` and `microphone`.
+    enum class Audio { Fake, Real };
+
     /// Requests go to `http`.
     TestPlatform();
     /// Requests go over real sockets, to the servers that `settings` name.
-    explicit TestPlatform(const Settings &settings);
+    explicit TestPlatform(const Settings &settings, Audio audio = Audio::Fake);
     Q_DISABLE_COPY_MOVE(TestPlatform)
 
     QTemporaryDir home;
@@ -48,9 +53,11 @@ public:
     FakeMicrophone microphone;
 
 private:
-    TestPlatform(const Settings &settings, bool usesSockets);
+    TestPlatform(const Settings &settings, bool usesSockets, Audio audio);
 
     std::unique_ptr<HttpClient> m_sockets;
+    SystemSpeaker m_realSpeaker;
+    SystemMicrophone m_realMicrophone;
 
 public:
     Platform platform;

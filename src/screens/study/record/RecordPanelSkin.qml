@@ -112,6 +112,7 @@ Item {
 
             objectName: "messageDisplay"
             anchors.bottom: button.top
+            anchors.bottomMargin: Look.smallGap
             x: Look.gap
             width: parent.width - 2 * Look.gap
             height: 4 * Look.titleText

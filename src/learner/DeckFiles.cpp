@@ -19,7 +19,8 @@ QString inside(const QString &folder, const QString &path)
 
 QString takesFolder(const ShareData &shareData)
 {
-    const QString recordings = shareData.platform().folders.applicationStorage + "/vocamo/record";
+    const QString recordings =
+        shareData.platform().folders.applicationStorage + "/vocamo/" + DeckFiles::recordingsName;
     return child(child(recordings, shareData.userUsername), shareData.DeckFolder);
 }
 

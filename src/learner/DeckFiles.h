@@ -9,6 +9,8 @@ class ShareData;
 class DeckFiles
 {
 public:
+    static constexpr auto recordingsName = "record";
+
     /// For the deck and the learner that are current at this moment.
     explicit DeckFiles(const ShareData &shareData);
 

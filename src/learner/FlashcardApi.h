@@ -1,8 +1,10 @@
 #pragma once
 
+#include "DeckOffers.h"
 #include "HttpClient.h"
 #include "LearnerHistory.h"
 #include "ReadMarks.h"
+#include "TrainingRestore.h"
 
 #include <QJsonObject>
 #include <QVariant>
@@ -28,6 +30,12 @@ public:
     FlashcardApi(const ShareData &shareData, QObject *context);
 
     // Decks and restores (FlashcardApiDecks.cpp)
+
+    /// The decks that the learner may load. An answer that cannot be read offers none.
+    void deckList(Reply<QList<OfferedDeck>> reply) const;
+    void deckDetail(const OfferedDeck &offer, Reply<DeckDetailReply> reply) const;
+    /// The learner's learn and question lists of the current deck.
+    void getQstAndLrn(Reply<ServerTraining> reply) const;
 
     // Read marks (FlashcardApi.cpp)
 

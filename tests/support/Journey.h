@@ -18,6 +18,13 @@ protected:
     void restart();
     void openTab(Tab tab) const { app.openTab(tab); }
 
+    /// Goes from "My Decks" through the catalogue to the deck's "Load Deck" screen, and taps Load.
+    void beginLoad(const QString &title);
+    /// Sees a load through to "My Decks". The app's clock moves on by the loader's second.
+    void finishLoad();
+    /// Loads a deck of the catalogue, from "My Decks" and back to it.
+    void loadDeck(const QString &title);
+
     /// The address with which the sibling app would hand `account` over.
     QString orvaneHandOff(const DemoAccount &account, TokenLifetimes lifetimes = {});
 

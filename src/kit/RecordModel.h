@@ -36,6 +36,13 @@ public:
         emit dataChanged(index(row), index(row));
     }
 
+    void remove(int row)
+    {
+        beginRemoveRows({}, row, row);
+        m_records.removeAt(row);
+        endRemoveRows();
+    }
+
     int rowCount(const QModelIndex &parent = {}) const override
     {
         return parent.isValid() ? 0 : int(m_records.size());

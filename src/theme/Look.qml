@@ -11,6 +11,8 @@ QtObject {
     readonly property color white: "#FFFFFF"
     readonly property color ink: "#1D2B24"
     readonly property color muted: "#5F6F66"
+    // The text of what the learner is done with.
+    readonly property color faded: "#696969"
     readonly property color line: "#E4E0D5"
     readonly property color sun: "#F2B93B"
     readonly property color water: "#2B83C6"

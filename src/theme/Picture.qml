@@ -4,6 +4,7 @@ import QtQuick
 Item {
     property alias source: image.source
     property alias fillMode: image.fillMode
+    property alias asynchronous: image.asynchronous
     readonly property alias status: image.status
 
     implicitWidth: image.implicitWidth / 2

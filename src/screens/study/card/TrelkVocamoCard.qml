@@ -1,0 +1,6 @@
+import QtQuick
+
+// The card of a word deck.
+FlipCard {
+    objectName: "TrelkVocamoCard"
+}

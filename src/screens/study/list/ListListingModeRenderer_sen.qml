@@ -1,0 +1,6 @@
+import QtQuick
+
+// The row of a sentence deck.
+EntryRow {
+    objectName: "ListListingModeRenderer_sen"
+}

@@ -7,7 +7,7 @@ HelpPage {
     IconLegend {
         source: "qrc:/assets/images/Sound_Active_2.png"
         name: qsTr("ฟังเสียง")
-        explanation: qsTr("ฟังเสียงอ่านซ้ำ ตามจำนวนครั้งที่ตั้งไว้ใน Repeats")
+        explanation: qsTr("เล่นเสียงซ้ำตามจำนวนที่ตั้งไว้ใน Repeats")
     }
     IconLegend {
         source: "qrc:/assets/images/record.png"

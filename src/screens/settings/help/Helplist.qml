@@ -28,6 +28,7 @@ View {
             anchors.bottom: parent.bottom
             width: parent.width
             height: width * implicitHeight / implicitWidth
+            visible: view.height > view.width
             source: "qrc:/assets/images/howto/meadow.png"
         }
     }

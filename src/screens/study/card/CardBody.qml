@@ -83,10 +83,10 @@ ScrollArea {
             }
             HeadedLabel {
                 objectName: "lblex"
-                x: (width - contentWidth) / 2
                 width: texts.width
                 visible: body.back && text !== ""
                 text: body.controller.backsyn
+                centered: true
             }
         }
         FocusIndicator {

@@ -55,6 +55,8 @@ Card {
         }
     }
     CardBody {
+        id: body
+
         anchors.top: face.wide ? face.top : panel.bottom
         anchors.left: footer.left
         anchors.right: footer.right
@@ -62,6 +64,25 @@ Card {
         anchors.topMargin: Look.smallGap
         controller: face.controller
         back: face.back
+    }
+    // A text that goes on below the edge fades out, which invites scrolling.
+    Rectangle {
+        anchors.bottom: body.bottom
+        x: body.x + Look.gap
+        width: body.width - 2 * Look.gap
+        height: Look.touchSize
+        visible: body.contentHeight - body.contentY - body.height > Look.smallGap
+
+        gradient: Gradient {
+            GradientStop {
+                position: 0
+                color: Qt.alpha(Look.white, 0)
+            }
+            GradientStop {
+                position: 1
+                color: Look.white
+            }
+        }
     }
     Item {
         id: footer

@@ -38,7 +38,7 @@ Item {
 
         target: card
         property: "turn"
-        duration: 3 * Look.quickMotion
+        duration: 2.5 * Look.quickMotion
         easing.type: Easing.InOutQuad
     }
 

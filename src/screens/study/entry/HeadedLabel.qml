@@ -6,15 +6,18 @@ Column {
     id: label
 
     property string text
+    // A heading and its lines are centred as one block.
+    property bool centered: false
     readonly property var lines: text.trim().split("\n")
     readonly property bool hasHeading: lines.length > 1
-    readonly property real contentWidth: Math.max(hasHeading ? heading.contentWidth : 0, rest.contentWidth)
+    readonly property real indent: centered && hasHeading ? (width - Math.max(heading.contentWidth, rest.contentWidth)) / 2 : 0
 
     visible: text !== ""
 
     PlainLabel {
         id: heading
 
+        x: label.indent
         width: label.width
         visible: label.hasHeading
         text: label.lines[0]
@@ -24,8 +27,10 @@ Column {
     PlainLabel {
         id: rest
 
+        x: label.indent
         width: label.width
         text: label.lines.slice(label.hasHeading ? 1 : 0).join("\n")
+        horizontalAlignment: label.centered && !label.hasHeading ? Text.AlignHCenter : Text.AlignLeft
         wrapMode: Text.Wrap
     }
 }

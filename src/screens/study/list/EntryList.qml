@@ -35,6 +35,7 @@ ScrollList {
     }
     Popup {
         open: list.controller.locked
+        backdropOpacity: 0.15
 
         PopupWindowProgress {
         }

@@ -73,7 +73,7 @@ Rectangle {
         PlainLabel {
             id: label
 
-            readonly property real room: arrow.x - x - (row.expanded ? 2 * Look.touchSize : 0)
+            readonly property real room: arrow.x - x - (row.expanded ? 2 * Look.touchSize + Look.smallGap : 0)
 
             objectName: "lblWord"
             x: Look.margin

@@ -13,6 +13,8 @@
 #include <optional>
 
 class ShareData;
+struct DeckRankings;
+struct TrainingUpload;
 
 /// The form fields and the reply parsing of every request to the flashcard server.
 ///
@@ -50,6 +52,10 @@ public:
     void unsynHistory(const QList<ReadMark> &marks, Done done) const;
 
     // Training (FlashcardApiTraining.cpp)
+
+    void saveResult(const TrainingUpload &upload, Done done) const;
+    /// A reply that lacks a period, or has another shape, gives that ranking empty.
+    void getRank(const QString &deckId, Reply<DeckRankings> reply) const;
 
 private:
     /// Adds the application's credentials to `fields`.

@@ -2,33 +2,17 @@
 
 #include "Random.h"
 #include "ShareData.h"
+#include "Synonyms.h"
 
 #include <algorithm>
 
 namespace {
 
-/// Empty synonyms are kept, and so keep their numbers.
-QStringList synonymsOf(QString hint)
-{
-    QStringList synonyms = hint.replace(u';', u',').split(u',');
-    for (QString &synonym : synonyms)
-        synonym = synonym.trimmed();
-    return synonyms;
-}
-
-QString numbered(const QStringList &items)
-{
-    QString lines;
-    for (qsizetype index = 0; index < items.size(); ++index)
-        lines += QString::number(index + 1) + ". " + items.at(index) + u'\n';
-    return lines;
-}
-
 QString rowHint(const QString &hint, bool isExample)
 {
     if (hint.isEmpty())
         return "\nSynonym  : no synonym\n   ";
-    return isExample ? hint : "\nSynonym  : \n" + numbered(synonymsOf(hint));
+    return isExample ? hint : synonymList(hint);
 }
 
 } // namespace

@@ -1,22 +1,17 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Vocamo.Theme
 
 // A large picture button, with its text as a heading and a line that explains it.
-T.Button {
+CardButton {
     id: control
 
     property url picture
     property string description
-    property color tint
 
     padding: Look.gap
     Accessible.description: description
 
-    background: Card {
-        color: control.down ? control.tint : Look.white
-    }
     contentItem: ColumnLayout {
         spacing: 0
 
@@ -38,10 +33,5 @@ T.Button {
             color: Look.muted
             font.pixelSize: Look.smallText
         }
-    }
-
-    FocusIndicator {
-        visible: control.visualFocus
-        radius: Look.cornerRadius
     }
 }

@@ -1,0 +1,36 @@
+#include "StagePageController.h"
+
+#include "DeckFiles.h"
+
+#include <QFileInfo>
+
+void StagePageController::stop()
+{
+    navigator().pushView(ScreenId::VocamoRootTestPage);
+}
+
+void StagePageController::componentComplete()
+{
+    m_item = navigator().viewData().value<StageItem>();
+}
+
+void StagePageController::moveOn(ScreenId::Id screen, const QString &mode,
+                                 const QString &summaryMode)
+{
+    StageItem item = m_item;
+    item.mode = mode;
+    item.summarymode = summaryMode;
+    navigator().pushView(screen, QVariant::fromValue(item));
+}
+
+void StagePageController::showResult()
+{
+    moveOn(ScreenId::VocamoResultPage, m_item.mode, SummaryMode::result);
+}
+
+QUrl StagePageController::pictureOf(const StageWord &word)
+{
+    const QString file = DeckFiles(shareData()).picture({.word = word.word});
+    const bool isShown = shareData().DeckShowImage != 0 && QFileInfo(file).isFile();
+    return isShown ? QUrl::fromLocalFile(file) : QUrl();
+}

@@ -5,6 +5,7 @@
 namespace {
 
 // Each table is read once, whatever the number of stages. The times are texts that sort by time.
+// A restored word without an id can never be asked, so it does not count as due.
 constexpr auto stageFigures = R"(
     WITH stages AS (
         SELECT level, stage, count(wid) AS words, max(wid) AS last_wid FROM deckDb.word_data
@@ -17,7 +18,7 @@ constexpr auto stageFigures = R"(
         SELECT lst_level AS level, count(DISTINCT lst_word) AS words
         FROM user_learn_list WHERE lst_deck = :deck GROUP BY lst_level),
     due AS (
-        SELECT qst_level AS level, qst_stage AS stage, count(qst_word) AS words
+        SELECT qst_level AS level, qst_stage AS stage, count(qst_wid) AS words
         FROM user_question_list WHERE qst_deck = :deck AND qst_next_water < datetime(:now)
         GROUP BY qst_level, qst_stage)
     SELECT level, stage, stages.words AS words, stages.last_wid AS last_wid,

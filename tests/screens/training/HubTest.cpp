@@ -29,6 +29,8 @@ TEST_F(HubTest, ShowsTheFiguresAndStatesOfThisDeckAlone)
 {
     setLearned({1, 2, 8, 9});
     setLearned({10, 11}, "8");
+    setDue(10);
+    rows("UPDATE user_question_list SET qst_wid = NULL"); // restored, but not in the deck
     setDue(9, "-1 second");
     setDue(1, "+0 seconds");
     rows("INSERT INTO user_score_sum (uss_score, uss_deck) VALUES (2000, 7), (350, 7), (9000, 8)");
@@ -57,7 +59,7 @@ TEST_F(HubTest, ADamagedDeckLeavesTheScoreAndAWayBack)
     EXPECT_EQ(text("lblTotalScore"), "50");
     EXPECT_FALSE(app.find("listStage"));
     app.tap("btnBack");
-    EXPECT_FALSE(app.find("VocamoRootTestPage") || app.find("VocamoModePage"));
+    EXPECT_TRUE(app.sees("VocamoDeckView"));
 }
 
 TEST_F(HubTest, WithReviewOnAStageIsListedAndNothingIsLearned)

@@ -86,7 +86,7 @@ TEST_F(LearnAndQuizTest, ACardShowsWhatItsWordHasAndCountsAsLearned)
     EXPECT_EQ(text("lbl_def"), "แอปเปิล");
     EXPECT_EQ(text("lbl_syn"), "\nSynonym  : \n1. pome\n2. pippin\n3. \n4. fruit\n");
     EXPECT_EQ(text("lbl_mnemonics"), "A");
-    EXPECT_EQ(app.property("VocamoLearnPage", "tabBarVisible"), false);
+    EXPECT_FALSE(app.find("decksTab"));
 
     app.tap("btnNext");
     EXPECT_FALSE(app.find("lbl_syn") || app.find("lbl_mnemonics"));
@@ -115,6 +115,7 @@ TEST_F(LearnAndQuizTest, WaterQuizzesAskTheLatestDueWordsFiveAtATime)
     startStage();
 
     EXPECT_EQ(text("lbltotal"), "1 of 5");
+    EXPECT_FALSE(app.find("decksTab"));
     EXPECT_THAT(player.answerRight(5),
                 ElementsAre("cat's eye", "banana", "elder", "apple", "grape"));
     EXPECT_THAT(schedule(), testing::Contains("cat's eye|3|0|2025-06-17 03:14:25|0"));
@@ -224,7 +225,7 @@ TEST_F(LearnAndQuizTest, AnAnswerIsStoredWholeOrNotAtAll)
 TEST_F(LearnAndQuizTest, ADueWordThatTheDeckLacksCanBeSkipped)
 {
     setDue(1);
-    rows("UPDATE user_question_list SET qst_wid = NULL");
+    rows("UPDATE user_question_list SET qst_wid = 99");
     startStage();
     EXPECT_FALSE(app.find("lblLv") || app.find("lblchar"));
 

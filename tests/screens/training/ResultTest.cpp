@@ -59,7 +59,7 @@ TEST_F(ResultTest, UploadsTheWaitingRowsAsParallelLists)
     };
     EXPECT_EQ(endQuiz(80).fields, expected);
     EXPECT_THAT(world.speaker.playing(), testing::UnorderedElementsAre("winsound.mp3", "60.mp3"));
-    EXPECT_EQ(app.property("VocamoResultPage", "tabBarVisible"), false);
+    EXPECT_FALSE(app.find("decksTab"));
 }
 
 TEST_F(ResultTest, AReplyMarksOnlyTheRowsThatWereSent)

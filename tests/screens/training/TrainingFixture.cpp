@@ -22,8 +22,7 @@ TestEntry entryWithId(const QList<TestEntry> &entries, int wid)
 TrainingFixture::TrainingFixture()
     : player(app, definitionsOf(fruit()))
 {
-    app.start();
-    openSession(shareData());
+    app.startSignedIn();
     openTestDeck(shareData(), "word", fruit());
     shareData().userLevel = 1;
     shareData().userStage = "1";

@@ -1,26 +1,17 @@
 #include "ZipManager.h"
 #include "Testing.h"
 #include "ZipExtraction.h"
+#include "ZipFixture.h"
 
 #include <QDirIterator>
 #include <QTemporaryDir>
 #include <QUrl>
-
-#include <sys/stat.h>
-#include <zip.h>
 
 using testing::ElementsAre;
 
 class Zip : public testing::Test
 {
 protected:
-    struct Entry
-    {
-        QByteArray name;
-        QByteArray content = "content";
-        quint32 mode = S_IFREG | 0644;
-    };
-
     Zip()
     {
         QDir().mkpath(out);
@@ -42,18 +33,7 @@ protected:
         QObject::connect(manager.get(), &ZipManager::addError, error);
     }
 
-    /// Writes `package` without compression, so that a test can find and damage its bytes.
-    void pack(const QList<Entry> &entries) const
-    {
-        zip_t *archive = zip_open(qPrintable(package), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
-        for (const auto &[name, content, mode] : entries) {
-            zip_source_t *source = zip_source_buffer(archive, content.data(), content.size(), 0);
-            const zip_int64_t index = zip_file_add(archive, name.data(), source, ZIP_FL_ENC_UTF_8);
-            zip_set_file_compression(archive, index, ZIP_CM_STORE, 0);
-            zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, mode << 16);
-        }
-        ASSERT_EQ(zip_close(archive), 0);
-    }
+    void pack(const QList<ZipEntry> &entries) const { writeZip(package, entries); }
 
     /// The events of the operation that has just been started, or why it was refused.
     QStringList outcome(bool isStarted)

@@ -1,6 +1,7 @@
 #include "SessionFixture.h"
 
 #include "DeckFiles.h"
+#include "FolderSweeper.h"
 #include "Testing.h"
 
 #include <algorithm>
@@ -46,6 +47,14 @@ void openTestDeck(ShareData &shareData, const QString &type, const QList<TestEnt
             .ok;
     };
     ASSERT_TRUE(deck.transaction([&] { return std::ranges::all_of(entries, insert); }));
+}
+
+QStringList storeEntries(const ShareData &shareData)
+{
+    EXPECT_TRUE(
+        eventually([&] { return !shareData.platform().background.findChild<FolderSweeper *>(); }));
+    return QDir(DeckFiles::root(shareData))
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 QStringList sessionRows(const ShareData &shareData, const QString &sql)

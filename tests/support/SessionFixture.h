@@ -23,5 +23,9 @@ void openSession(ShareData &shareData);
 void openTestDeck(ShareData &shareData, const QString &type, const QList<TestEntry> &entries,
                   const QString &deckId = "7");
 
+/// Everything in the folder of the decks, hidden entries included, once the deletions that run in
+/// the background have ended.
+QStringList storeEntries(const ShareData &shareData);
+
 /// The rows of a statement on the session, each as its values joined by "|".
 QStringList sessionRows(const ShareData &shareData, const QString &sql);

@@ -44,6 +44,9 @@ void Skinnable::ensureSkin()
 {
     if (m_holder->item() || !isComponentComplete() || !isVisible())
         return;
+    // When a hidden parent is destroyed its children turn visible, and have no engine by then.
+    if (!qmlEngine(this))
+        return;
     const QVariantMap properties{{"host", QVariant::fromValue(this)}};
     if (m_skin) {
         m_holder->load(*m_skin, properties);

@@ -52,8 +52,8 @@ protected:
     {
         server.failOnce(package, Fault::stallAfter(200'000));
         beginLoad(title);
-        ASSERT_TRUE(
-            eventually([this] { return app.property("progressBar", "value").toInt() > 0; }));
+        app.item("vg_load_progress");
+        ASSERT_TRUE(app.seesNo("0%"));
     }
 
     void dismissDownloadError() const

@@ -8,5 +8,5 @@ Picture {
     anchors.horizontalCenter: parent.horizontalCenter
     anchors.bottom: parent.bottom
     visible: list.visible && list.topMargin + list.contentHeight + Look.gap < y
-    source: "qrc:/assets/images/flower_bed.png"
+    source: list.visible ? "qrc:/assets/images/flower_bed.png" : ""
 }

@@ -57,6 +57,8 @@ TEST_F(ProgramJourney, ASecondStartHandsItsAddressToTheRunningApp)
     EXPECT_EQ(server.requests("signin_by_token").size(), 1);
     EXPECT_EQ(server.requests("getHistoryAll").first().fields["user_id"], Accounts::second.id);
     EXPECT_EQ(first->state(), QProcess::Running);
+    first->terminate();
+    first->waitForFinished();
 }
 
 TEST_F(ProgramJourney, AMalformedSettingStopsTheStart)

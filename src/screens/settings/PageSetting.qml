@@ -33,14 +33,14 @@ View {
 
             Card {
                 Layout.fillWidth: true
-                implicitWidth: 4
-                implicitHeight: sliders.height + sliders.y + Look.smallGap / 2
+                Layout.preferredWidth: content.width / content.columns
+                implicitHeight: sliders.height + sliders.y + Look.smallGap
 
                 ColumnLayout {
                     id: sliders
 
                     x: Look.margin
-                    y: Look.smallGap
+                    y: Look.gap
                     width: parent.width - 2 * x
                     spacing: 0
 
@@ -75,13 +75,13 @@ View {
             }
             ColumnLayout {
                 Layout.alignment: Qt.AlignTop
-                Layout.preferredWidth: 3
+                Layout.preferredWidth: content.width / content.columns
                 spacing: Look.smallGap
 
                 PageButton {
                     objectName: "btnUpdate"
                     icon: Glyphicon.FILE_CLOUD_UPLOAD
-                    label: controller.isUploading ? qsTr("Syncing…") : qsTr("Sync (%1)").arg(controller.cUnsyn)
+                    label: controller.isUploading ? qsTr("Syncing…") : qsTr("Sync offline words (%1)").arg(controller.cUnsyn)
                     enabled: !controller.isUploading
                     onClicked: controller.upload()
                 }
@@ -97,11 +97,11 @@ View {
                     label: qsTr("Sign out")
                     onClicked: controller.isLogout = true
                 }
-                Footnote {
-                    text: controller.waitingText
-                }
-                Footnote {
+                PlainLabel {
+                    Layout.alignment: Qt.AlignHCenter
                     text: controller.version
+                    color: Look.muted
+                    font.pixelSize: Look.smallText
                 }
             }
         }
@@ -124,13 +124,6 @@ View {
 
     component PageButton: XButton {
         Layout.fillWidth: true
-        Layout.preferredHeight: Look.touchSize + Look.smallGap
-    }
-    component Footnote: PlainLabel {
-        Layout.fillWidth: true
-        color: Look.muted
-        font.pixelSize: Look.smallText
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap
+        Layout.preferredHeight: Look.buttonHeight
     }
 }

@@ -37,20 +37,15 @@ void PageSettingController::setLevelUp(int percent)
     changeSetting(&ShareData::uplv_setting, percent);
 }
 
-QString PageSettingController::waitingText() const
-{
-    if (m_waiting.isEmpty())
-        return tr("All read words are synced");
-    return cUnsyn() == 1 ? tr("1 read word is waiting to sync")
-                         : tr("%1 read words are waiting to sync").arg(cUnsyn());
-}
-
 QString PageSettingController::logoutQuestion() const
 {
-    const QString question = tr("Do you want to sign out?");
-    if (m_waiting.isEmpty())
-        return question;
-    return tr("%1\n%2 and will be lost.").arg(question, waitingText());
+    QStringList lines{tr("Do you want to sign out?")};
+    if (!m_waiting.isEmpty()) {
+        lines << (cUnsyn() == 1 ? tr("1 word is still waiting to sync.")
+                                : tr("%1 words are still waiting to sync.").arg(cUnsyn()))
+              << tr("What is not synced will be lost.");
+    }
+    return lines.join(u'\n');
 }
 
 QString PageSettingController::version() const

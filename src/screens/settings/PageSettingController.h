@@ -16,7 +16,6 @@ class PageSettingController : public Controller
     Q_PROPERTY(int levelUp READ levelUp WRITE setLevelUp NOTIFY settingsChanged)
     /// The number of marks that wait for the server.
     Q_PROPERTY(int cUnsyn READ cUnsyn NOTIFY waitingChanged)
-    Q_PROPERTY(QString waitingText READ waitingText NOTIFY waitingChanged)
     Q_PROPERTY(QString logoutQuestion READ logoutQuestion NOTIFY waitingChanged)
     Q_PROPERTY(QString version READ version CONSTANT)
     Q_PROPERTY(bool isUploading MEMBER m_isUploading NOTIFY isUploadingChanged)
@@ -33,7 +32,6 @@ public:
     void setLevelUp(int percent);
 
     int cUnsyn() const { return int(m_waiting.size()); }
-    QString waitingText() const;
     QString logoutQuestion() const;
     QString version() const;
 

@@ -38,6 +38,7 @@ View {
             y: header.height + (view.isLow ? Look.smallGap : 2 * Look.margin)
             width: Math.min(view.width - 4 * Look.gap, Look.columnWidth)
             spacing: Look.gap
+            opacity: controller.isLoading ? Look.disabledOpacity : 1
 
             XTextInput {
                 id: txtUsername
@@ -86,12 +87,8 @@ View {
         anchors.fill: parent
         active: controller.isLoading
 
-        Rectangle {
-            color: Qt.alpha(Look.paper, 0.6)
-
-            MouseArea {
-                anchors.fill: parent
-            }
+        // Keeps taps from the form.
+        MouseArea {
             Loading {
                 objectName: "busyMark"
                 anchors.centerIn: parent

@@ -1,0 +1,174 @@
+#include "AppDriver.h"
+#include "Json.h"
+#include "ServiceLogin.h"
+#include "SessionFixture.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+const QByteArray welcome = R"({"code": 200, "usergroups_id": [2, 7],
+    "user": {"user_id": 9, "username": "o'mali", "user_display_name": "Mali"}})";
+
+const QString tryOrvane = "\nTry again with Orvane";
+const QString tryOstel = "\nTry again with OSTEL Mobile Application";
+
+QJsonObject ostelHandOff(const QJsonValue &organization)
+{
+    return {{"type", "ostel"},       {"token", "abc"},      {"userName", "mali"},
+            {"firstNameEN", "Mali"}, {"lastNameEN", "Dee"}, {"organizationCode", organization}};
+}
+
+class LoginViewTest : public testing::Test
+{
+protected:
+    LoginViewTest() { app.start(); }
+
+    void submit(const QString &username, const QString &password) const
+    {
+        app.fillIn("txtUsername", username);
+        app.fillIn("txtPassword", password);
+        app.tap("loginButton");
+    }
+
+    void handOff(const QJsonObject &object) const
+    {
+        app.application().invoke({handOffUrl(object)});
+        settle();
+    }
+
+    void answer(const QString &request, const QByteArray &body, int status = 200)
+    {
+        world.http.take(request).answer(body, status);
+        settle();
+    }
+
+    TestPlatform world;
+    AppDriver app{world};
+};
+
+} // namespace
+
+TEST_F(LoginViewTest, RefusesOnlyAnEmptyField)
+{
+    for (const auto &[username, password] : {std::pair("", "x"), std::pair("x", "")}) {
+        submit(username, password);
+        EXPECT_TRUE(app.sees("Error : Username or Password cannot be empty."));
+        app.tap("OK");
+    }
+    submit("  ", " ");
+    EXPECT_EQ(world.http.take("signin").fields["username"], "  ");
+}
+
+TEST_F(LoginViewTest, SignsInOnceByKeysAndReachesHomeThoughTheSyncFails)
+{
+    app.fillIn("txtUsername", "mali");
+    app.press(Qt::Key_Return);
+    app.type("secret");
+    app.press(Qt::Key_Return);
+    app.press(Qt::Key_Return);
+    EXPECT_TRUE(app.sees("busyMark"));
+
+    const FakeHttp::Call call = world.http.take("signin");
+    EXPECT_TRUE(world.http.isIdle());
+    EXPECT_EQ(call.fields["password"], "secret");
+    call.answer(welcome);
+    EXPECT_TRUE(app.sees("VocamoFirstSyncView"));
+    EXPECT_THAT(sessionRows(app.shareData(), "SELECT data FROM user_data WHERE field = 'UserID'"),
+                ElementsAre("o'mali|" + call.fields["mac_address"] + "|0|0|0||Android|2,7|9"));
+
+    const FakeHttp::Call sync = world.http.take("getHistoryAll");
+    EXPECT_EQ(sync.fields["user_id"], "9");
+    sync.answer("<html>");
+    EXPECT_TRUE(app.sees("TrelkVocamoHomeView"));
+}
+
+TEST_F(LoginViewTest, ASessionThatCannotBeWrittenLeavesNobodySignedIn)
+{
+    sessionRows(app.shareData(), "DROP TABLE user_data");
+    submit("mali", "secret");
+    answer("signin", welcome);
+
+    EXPECT_TRUE(app.sees("Error : Cannot write local content."));
+    EXPECT_FALSE(app.find("busyMark"));
+    EXPECT_FALSE(ServiceLogin(world.platform).getLoggedInUser());
+}
+
+TEST_F(LoginViewTest, AFlawedHandOffIsExplainedWithoutARequest)
+{
+    const QString invalidData = "Invalid Authenication Data";
+    const QJsonObject deadToken{
+        {"tkn_access_token", "a"}, {"access_token_expired", 1}, {"refresh_token_expired", 2}};
+    const struct
+    {
+        QJsonObject handOff;
+        QString message;
+        const char *wayOut;
+    } cases[] = {
+        {{{"type", ""}, {"token", "a"}}, invalidData, "OK"},
+        {{{"type", "X"}}, "Invalid Authenication Type", "OK"},
+        {{{"type", "tvk"}}, invalidData + tryOrvane, "Cancel"},
+        {{{"type", "TVK"}, {"token", deadToken}},
+         "Error : Your session has expired." + tryOrvane,
+         "Cancel"},
+        {ostelHandOff(0), invalidData + tryOstel, "Cancel"},
+        {ostelHandOff(""), invalidData + tryOstel, "Cancel"},
+    };
+    for (const auto &[object, message, wayOut] : cases) {
+        handOff(object);
+        EXPECT_TRUE(app.sees(message));
+        app.tap(wayOut);
+        EXPECT_FALSE(app.find(message) || app.find("busyMark")) << message;
+        EXPECT_FALSE(app.shareData().externalObject.value());
+    }
+    EXPECT_THAT(world.otherApps.opened, IsEmpty());
+}
+
+TEST_F(LoginViewTest, ARefusedHandOffLeadsBackToItsApp)
+{
+    handOff(ostelHandOff("12"));
+    const FakeHttp::Call call = world.http.take("validate_ostel_user");
+    EXPECT_EQ(call.fields["user_display_name"], "Mali Dee");
+    EXPECT_EQ(call.fields["fac_id"], "12");
+    call.answer(R"({"code": 403, "message": "No"})", 403);
+    app.tap("Try again");
+    EXPECT_TRUE(app.sees("Error 403 : No" + tryOstel));
+
+    handOff({{"type", "TVK"}, {"token", QJsonObject{{"tkn_access_token", "a"}}}});
+    answer("signin_by_token", R"({"code": 401, "message": "Who?"})", 401);
+    EXPECT_TRUE(app.sees("Error : 401 : Who?" + tryOrvane));
+    app.tap("Try again");
+    EXPECT_THAT(world.otherApps.opened,
+                ElementsAre("dezidazuraz-uz://?ive=zavevur",
+                            world.platform.settings.orvane.androidStoreUrl));
+
+    // A password's fault has nothing to do with the hand-off before it.
+    app.tap("Cancel");
+    submit("mali", "wrong");
+    answer("signin", R"({"code": 401, "message": "Wrong"})", 401);
+    EXPECT_TRUE(app.sees("Error 401 : Wrong"));
+}
+
+TEST_F(LoginViewTest, AsksOrvaneForATokenOrShowsItsStorePage)
+{
+    const Settings &settings = world.platform.settings;
+    const auto opened = [&](const QString &system, const QString &installed) {
+        world.platform.device.operatingSystem = system;
+        world.otherApps.installed = {installed};
+        app.tap("orvaneButton");
+        return std::exchange(world.otherApps.opened, {}).join(u' ');
+    };
+    EXPECT_EQ(opened("Linux", "tarvik-orvane"), settings.orvane.androidStoreUrl);
+    EXPECT_EQ(opened("iPhone OS", settings.orvane.androidBundleId), settings.orvane.iosStoreUrl);
+    EXPECT_EQ(opened("Windows", "tarvik-orvane"), "");
+
+    const QString address = opened("Linux", settings.orvane.androidBundleId);
+    EXPECT_EQ(opened("iPhone OS", "tarvik-orvane"), address);
+    const QJsonObject request =
+        Json::parseObject(address.section("tarvik-orvane://vars=", 1).toUtf8()).value();
+    EXPECT_EQ(request["action"], "get_token");
+    EXPECT_EQ(request["app"]["android_scheme"], "tarvik-vocamo");
+    EXPECT_EQ(request["app"]["itunestore_url"], settings.vocamo.iosStoreUrl);
+    EXPECT_EQ(request["app"]["can_open"], true);
+}

@@ -151,6 +151,7 @@ TEST_F(TrainingJourney, AStageGrowsBloomsAndIsWatered)
 TEST_F(TrainingJourney, AScrambledDeckIsReviewedAndLearnedInPlainText)
 {
     openHub("Everyday Words");
+    EXPECT_EQ(firstPlant(), "seed.png");
     app.screenshot("hub-new");
     app.tap("tsChangeMode");
     tapStage(1);

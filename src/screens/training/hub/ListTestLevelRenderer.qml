@@ -10,9 +10,10 @@ Item {
     required property string level_name
     required property var stages
     readonly property int narrowestCell: 100
+    readonly property int fewestCells: 3
     readonly property int cellsInView: Math.max(1, (width - 2 * Look.margin + Look.smallGap) / (narrowestCell + Look.smallGap))
     // If there are more stages than fit, the next one peeps in at the edge.
-    readonly property real cellsAcross: stages.length > cellsInView ? cellsInView + 0.25 : Math.max(stages.length, cellsInView - 1)
+    readonly property real cellsAcross: stages.length > cellsInView ? cellsInView + 0.25 : Math.max(stages.length, fewestCells)
 
     objectName: `level${level_name}`
     implicitHeight: 220

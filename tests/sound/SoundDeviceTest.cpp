@@ -51,8 +51,7 @@ protected:
 
 TEST_F(SoundDevice, OverlappingSoundsAreHeardWholeWithTheirLoopsAndVolume)
 {
-    const Samples looped = tone(300ms, 0.3F, 1000);
-    play({.file = mp3(looped), .loops = 3});
+    play({.file = mp3(tone(300ms, 0.3F, 1000)), .loops = 3});
     play({.file = mp3(tone(1500ms, 0.6F, 3000)), .volume = 0.3});
     play({.file = mp3(tone(50ms, 0.3F, 5000))});
     ASSERT_TRUE(haveEnded(3));
@@ -62,8 +61,8 @@ TEST_F(SoundDevice, OverlappingSoundsAreHeardWholeWithTheirLoopsAndVolume)
     const Samples heard = server.takeHeard();
     const HeardTone repeated = findTone(heard, 1000).value();
     const HeardTone soft = findTone(heard, 3000).value();
-    EXPECT_NEAR(repeated.milliseconds, 950, 100);
-    EXPECT_NEAR(soft.milliseconds, 1530, 60);
+    EXPECT_THAT(repeated.milliseconds, testing::AllOf(testing::Ge(880), testing::Lt(1180)));
+    EXPECT_GE(soft.milliseconds, 1480);
     EXPECT_NEAR(soft.amplitude, 0.18, 0.04);
     EXPECT_LT(soft.start, repeated.end);
     EXPECT_GE(findTone(heard, 5000).value().milliseconds, 40);

@@ -113,8 +113,8 @@ Item {
             objectName: "messageDisplay"
             anchors.bottom: button.top
             anchors.bottomMargin: Look.smallGap
-            x: Look.gap
-            width: parent.width - 2 * Look.gap
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: skin.smallest.width - 2 * Look.gap
             height: 4 * Look.titleText
             text: skin.host.message
             color: skin.listening || skin.failed ? Look.berry : Look.ink

@@ -3,23 +3,9 @@
 #include "Json.h"
 #include "ShareData.h"
 
-#include <QJsonArray>
-
 #include <algorithm>
 
 namespace {
-
-/// Anything but an array of objects, such as the server's 0 for an empty list, has no rows.
-template<typename Read>
-auto readRows(const QJsonValue &list, Read read)
-{
-    QList<std::invoke_result_t<Read, QJsonObject>> rows;
-    for (const QJsonArray array = list.toArray(); const QJsonValue &row : array) {
-        if (row.isObject())
-            rows.append(read(row.toObject()));
-    }
-    return rows;
-}
 
 /// A reply that is no JSON object has no members.
 QJsonValue member(const HttpResponse &response, const char *key)
@@ -85,8 +71,8 @@ ServerTraining readTraining(const QJsonObject &reply)
 {
     if (Json::text(reply["historydata"]) == "0")
         return {};
-    return {readRows(reply["historyQstdata"], readQuestion),
-            readRows(reply["historyLrndata"], readLearned)};
+    return {Json::records(reply["historyQstdata"], readQuestion),
+            Json::records(reply["historyLrndata"], readLearned)};
 }
 
 } // namespace
@@ -99,7 +85,7 @@ void FlashcardApi::deckList(Reply<QList<OfferedDeck>> reply) const
           {"userGroup", m_shareData.userGroup}},
          [reply = std::move(reply)](const HttpResponse &response) {
              if (response.ok)
-                 reply(readRows(member(response, "decklist"), readOffer));
+                 reply(Json::records(member(response, "decklist"), readOffer));
              else
                  reply(std::nullopt);
          });

@@ -18,17 +18,6 @@ bool isEmptyList(const QJsonValue &list)
     return Json::text(list) == "0";
 }
 
-template<typename Record>
-QList<Record> records(const QJsonValue &list, Record (*read)(const QJsonObject &))
-{
-    QList<Record> records;
-    for (const QJsonValue record : list.toArray()) {
-        if (record.isObject())
-            records << read(record.toObject());
-    }
-    return records;
-}
-
 ReadMark readMark(const QJsonObject &record)
 {
     const QJsonValue group = record["wcg_group"];
@@ -119,9 +108,9 @@ LearnerHistory LearnerHistory::fromReply(const QJsonObject &reply)
     if (isEmptyList(reply["historydata"]))
         return {};
     return {
-        .marks = records(reply["historydata"], readMark),
-        .scores = records(reply["historyScoredata"], readScore),
-        .sessionScores = records(reply["historySumScoredata"], readSessionScore),
+        .marks = Json::records(reply["historydata"], readMark),
+        .scores = Json::records(reply["historyScoredata"], readScore),
+        .sessionScores = Json::records(reply["historySumScoredata"], readSessionScore),
     };
 }
 

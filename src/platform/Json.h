@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -20,5 +21,18 @@ double number(const QJsonValue &value);
 
 /// False for false, 0, null, the empty text and a missing value.
 bool isTruthy(const QJsonValue &value);
+
+/// The objects of an array, each made into a record by `read`. Anything else, such as a server's 0
+/// for an empty list, has none.
+template<typename Record>
+QList<Record> records(const QJsonValue &list, Record (*read)(const QJsonObject &))
+{
+    QList<Record> records;
+    for (const QJsonValue record : list.toArray()) {
+        if (record.isObject())
+            records << read(record.toObject());
+    }
+    return records;
+}
 
 } // namespace Json

@@ -2,6 +2,7 @@
 
 #include "SQLiteManager.h"
 #include "ShareData.h"
+#include "StageKey.h"
 
 namespace {
 
@@ -53,6 +54,23 @@ std::optional<DeckEntry> DeckEntries::findInStage(int wid, const QString &stage)
                           {{":wid", QString::number(wid)}, {":stage", stage}}, MarkMatch::Id));
 }
 
+StageWords DeckEntries::wordsOf(const StageKey &stage) const
+{
+    const SqlResult words = m_database.query(
+        R"(SELECT wid, word, def, hint, mnemonics FROM deckDb.word_data
+           WHERE level = :level AND stage = :stage)",
+        {{":level", QString::number(stage.level)}, {":stage", stage.stage}});
+    return StageWords(words.map([this](const SqlRow &row) {
+        return StageWord{
+            .wid = row.integer("wid"),
+            .word = row.text("word"),
+            .def = definitionOf(row),
+            .hint = row.text("hint"),
+            .mnemonics = row.text("mnemonics"),
+        };
+    }));
+}
+
 QList<DeckEntry> DeckEntries::select(const QString &condition, SqlParameters parameters,
                                      MarkMatch match) const
 {
@@ -69,10 +87,16 @@ QList<DeckEntry> DeckEntries::select(const QString &condition, SqlParameters par
         return DeckEntry{
             .wid = row.integer("wid"),
             .word = capitalized(row.text("word")),
-            .def = m_isScrambled ? m_database.convertBytes(row.value("def")) : row.text("def"),
+            .def = definitionOf(row),
             .hint = row.text("hint"),
             .group = row.text("groups"),
             .isRead = row.integer("read_flag") == 1,
         };
     });
+}
+
+/// A deck that is not scrambled may still store its texts as bytes.
+QString DeckEntries::definitionOf(const SqlRow &row) const
+{
+    return m_isScrambled ? m_database.convertBytes(row.value("def")) : row.text("def");
 }

@@ -2,11 +2,13 @@
 
 #include "DeckTraits.h"
 #include "SqlRow.h"
+#include "StageWords.h"
 
 #include <optional>
 
 class ShareData;
 class SQLiteManager;
+struct StageKey;
 
 /// A word or a sentence of a deck, ready to be shown.
 struct DeckEntry
@@ -22,7 +24,7 @@ struct DeckEntry
 };
 
 /// Table `word_data` of the current deck, which `database` must have attached.
-/// Lists are in the order of the ids, and empty if the deck cannot be read.
+/// Lists of entries are in the order of the ids. All are empty if the deck cannot be read.
 class DeckEntries
 {
 public:
@@ -35,12 +37,16 @@ public:
     std::optional<DeckEntry> find(int wid) const;
     std::optional<DeckEntry> findInStage(int wid, const QString &stage) const;
 
+    /// A stage as the training needs it.
+    StageWords wordsOf(const StageKey &stage) const;
+
 private:
     /// Which of the deck's read marks make an entry read.
     enum class MarkMatch { Id, IdOrWord };
 
     QList<DeckEntry> select(const QString &condition, SqlParameters parameters,
                             MarkMatch match) const;
+    QString definitionOf(const SqlRow &row) const;
 
     SQLiteManager &m_database;
     QString m_deckId;

@@ -3,6 +3,9 @@
 #include "Files.h"
 #include "ShareData.h"
 
+#include <QImageReader>
+#include <QUrl>
+
 namespace {
 
 // Both give the empty text for an empty `folder`, so a refusal carries down a chain of them.
@@ -47,6 +50,12 @@ QString DeckFiles::sound(const EntryName &entry) const
 QString DeckFiles::picture(const EntryName &entry) const
 {
     return inside(child(m_folder, "consolidated"), m_traits->pictureName(entry) + ".jpg");
+}
+
+QUrl DeckFiles::pictureUrl(const EntryName &entry) const
+{
+    const QString file = picture(entry);
+    return QImageReader(file).canRead() ? QUrl::fromLocalFile(file) : QUrl();
 }
 
 QString DeckFiles::take(const EntryName &entry) const

@@ -2,6 +2,7 @@
 
 #include "DeckTraits.h"
 
+class QUrl;
 class ShareData;
 
 /// Where the files of a deck, and the learner's takes of it, lie. The names in these paths come
@@ -21,6 +22,8 @@ public:
     QString database() const { return m_database; }
     QString sound(const EntryName &entry) const;
     QString picture(const EntryName &entry) const;
+    /// Empty if the picture is missing or damaged.
+    QUrl pictureUrl(const EntryName &entry) const;
 
     QString take(const EntryName &entry) const;
     QString takeNamed(const QString &name) const;

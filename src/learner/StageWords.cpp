@@ -1,8 +1,5 @@
 #include "StageWords.h"
 
-#include "SQLiteManager.h"
-#include "StageKey.h"
-
 #include <algorithm>
 
 namespace {
@@ -17,21 +14,9 @@ std::optional<StageWord> firstWith(const QList<StageWord> &words, T StageWord::*
 
 } // namespace
 
-StageWords::StageWords(SQLiteManager &database, const StageKey &stage)
+StageWords::StageWords(QList<StageWord> words)
+    : m_words(std::move(words))
 {
-    const SqlResult words = database.query(
-        R"(SELECT wid, word, def, hint, mnemonics FROM deckDb.word_data
-           WHERE level = :level AND stage = :stage)",
-        {{":level", QString::number(stage.level)}, {":stage", stage.stage}});
-    m_words = words.map([&database](const SqlRow &row) {
-        return StageWord{
-            .wid = row.integer("wid"),
-            .word = row.text("word"),
-            .def = database.convertBytes(row.value("def")),
-            .hint = row.text("hint"),
-            .mnemonics = row.text("mnemonics"),
-        };
-    });
 }
 
 std::optional<StageWord> StageWords::withId(int wid) const

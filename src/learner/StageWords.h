@@ -5,9 +5,6 @@
 
 #include <optional>
 
-class SQLiteManager;
-struct StageKey;
-
 /// An entry of a word deck as it is stored, but for its definition, which is unscrambled.
 struct StageWord
 {
@@ -18,11 +15,11 @@ struct StageWord
     QString mnemonics;
 };
 
-/// The words of one stage of the attached deck. A deck may have no index, so they are read once.
+/// The words of one stage. A deck may have no index, so they are read once and searched here.
 class StageWords
 {
 public:
-    StageWords(SQLiteManager &database, const StageKey &stage);
+    explicit StageWords(QList<StageWord> words);
 
     /// In the deck's own order.
     const QList<StageWord> &all() const { return m_words; }

@@ -2,8 +2,6 @@
 
 #include "DeckFiles.h"
 
-#include <QFileInfo>
-
 void StagePageController::stop()
 {
     navigator().pushView(ScreenId::VocamoRootTestPage);
@@ -30,7 +28,7 @@ void StagePageController::showResult()
 
 QUrl StagePageController::pictureOf(const StageWord &word)
 {
-    const QString file = DeckFiles(shareData()).picture({.word = word.word});
-    const bool isShown = shareData().DeckShowImage != 0 && QFileInfo(file).isFile();
-    return isShown ? QUrl::fromLocalFile(file) : QUrl();
+    if (shareData().DeckShowImage == 0)
+        return {};
+    return DeckFiles(shareData()).pictureUrl({.word = word.word});
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Controller.h"
+#include "DeckEntries.h"
 #include "SQLiteManager.h"
 #include "SoundManager.h"
 #include "StageItem.h"
 #include "StageTraining.h"
-#include "StageWords.h"
 
 /// The base of the learn, quiz and result pages, which are opened with a StageItem and work on the
 /// stage that is current in ShareData.
@@ -32,5 +32,6 @@ protected:
     SoundManager m_sound{shareData()};
     SQLiteManager m_database{shareData()};
     StageTraining m_training{m_database, StageKey::current(shareData())};
-    const StageWords m_words{m_database, StageKey::current(shareData())};
+    const StageWords m_words =
+        DeckEntries(m_database, shareData()).wordsOf(StageKey::current(shareData()));
 };

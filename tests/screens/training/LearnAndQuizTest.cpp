@@ -8,6 +8,7 @@ using testing::IsEmpty;
 
 // Draws among the kinds of a water question.
 constexpr int byDefinition = 0;
+constexpr int byThirdKind = 2; // the picture if there is one, or else spelling the definition
 constexpr int bySpellingTheSound = 4;
 
 class LearnAndQuizTest : public TrainingFixture
@@ -101,6 +102,24 @@ TEST_F(LearnAndQuizTest, TheHintOfAPictureDeckStaysOneSentence)
     startStage();
     EXPECT_EQ(text("lbl_syn"), "\nExample : \npome; pippin,, fruit\n");
     EXPECT_FALSE(app.find("imgWord")) << "a missing picture has no placeholder";
+}
+
+TEST_F(LearnAndQuizTest, BytesAreUnscrambledOnlyInAConvertedDeck)
+{
+    openTestDeck(shareData(), "word", {{1, "cat", QByteArray("แมว")}}, "8");
+    startStage();
+    EXPECT_EQ(text("lbl_def"), "แมว");
+}
+
+TEST_F(LearnAndQuizTest, ADamagedPictureIsNeverTheQuestion)
+{
+    shareData().DeckShowImage = 1;
+    writeFile(DeckFiles(shareData()).picture({.word = "apple"}), "no picture");
+    setDue(1);
+    world.random.script = {byThirdKind};
+    startStage();
+    EXPECT_EQ(text("lblWord"), "แอปเปิล");
+    EXPECT_TRUE(app.find("charGroup"));
 }
 
 TEST_F(LearnAndQuizTest, WaterQuizzesAskTheLatestDueWordsFiveAtATime)

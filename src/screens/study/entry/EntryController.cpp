@@ -5,8 +5,6 @@
 #include "Favorites.h"
 #include "ShareData.h"
 
-#include <QImageReader>
-
 namespace {
 
 Favorites favoritesOf(const ShareData &shareData)
@@ -62,6 +60,6 @@ QUrl EntryController::placeholderPicture()
 
 QUrl EntryController::ownPicture() const
 {
-    const QString file = DeckFiles(shareData()).picture(m_entry.name());
-    return QImageReader(file).canRead() ? QUrl::fromLocalFile(file) : placeholderPicture();
+    const QUrl picture = DeckFiles(shareData()).pictureUrl(m_entry.name());
+    return picture.isEmpty() ? placeholderPicture() : picture;
 }

@@ -35,7 +35,7 @@ ScrollList {
     }
     Popup {
         open: list.controller.locked
-        backdropOpacity: 0.15
+        backdropOpacity: 0.4
 
         PopupWindowProgress {
         }

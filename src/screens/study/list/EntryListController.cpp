@@ -48,12 +48,7 @@ void EntryListController::prepareRecording(int row)
 
 void EntryListController::setReadFlag(const QString &word)
 {
-    const int row = rowOf(m_recordedWids.value(word));
-    if (!m_rows.hasRow(row))
-        return;
-    ListedEntry changed = m_rows.at(row);
-    changed.entry.isRead = true;
-    m_rows.replace(row, changed);
+    setReaded(rowOf(m_recordedWids.value(word)));
 }
 
 void EntryListController::show(const QList<DeckEntry> &entries)
@@ -88,6 +83,15 @@ void EntryListController::setExpanded(int row, bool expanded)
         return;
     ListedEntry changed = m_rows.at(row);
     changed.isExpanded = expanded;
+    m_rows.replace(row, changed);
+}
+
+void EntryListController::setReaded(int row)
+{
+    if (!m_rows.hasRow(row))
+        return;
+    ListedEntry changed = m_rows.at(row);
+    changed.entry.isRead = true;
     m_rows.replace(row, changed);
 }
 

@@ -68,6 +68,7 @@ protected:
 private:
     void play(const AListEvent &event);
     void setExpanded(int row, bool expanded);
+    void setReaded(int row);
     /// Gives -1 for an entry that is not listed.
     int rowOf(int wid) const;
 

@@ -24,6 +24,7 @@ Rectangle {
     readonly property int maximumOpenHeight: 600
     readonly property int openHeight: Math.max(minimumOpenHeight, Math.min(details.implicitHeight, maximumOpenHeight))
 
+    state: expanded ? "selected" : "normal"
     width: list?.width ?? 0
     height: expanded ? openHeight : header.height
     color: expanded ? Look.white : "transparent"

@@ -11,7 +11,7 @@ import Vocamo.Study
 //         onSetRead: word => controller.setReadFlag(word)
 //     }
 // A recording goes on after a tap has closed the pop-up, and setRead still comes for as long as
-// this item lives. A list that reuses its rows therefore keeps one for all of them.
+// this item lives. A list whose rows come and go therefore keeps one for all of them.
 Popup {
     id: popup
 

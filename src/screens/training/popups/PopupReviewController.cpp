@@ -1,8 +1,8 @@
 #include "PopupReviewController.h"
 
+#include "DeckEntries.h"
 #include "SQLiteManager.h"
 #include "StageKey.h"
-#include "StageWords.h"
 
 QString PopupReviewController::title()
 {
@@ -12,7 +12,8 @@ QString PopupReviewController::title()
 void PopupReviewController::componentComplete()
 {
     SQLiteManager database(shareData());
-    const StageWords words(database, StageKey::current(shareData()));
+    const StageWords words =
+        DeckEntries(database, shareData()).wordsOf(StageKey::current(shareData()));
 
     QList<ReviewRow> rows;
     for (const StageWord &word : words.all())

@@ -6,10 +6,11 @@ CardButton {
     id: tile
 
     readonly property bool isBlank: text === " "
+    readonly property bool isAtRest: enabled && !hovered && !down
 
     implicitHeight: 60
-    horizontalPadding: down || !enabled ? 10 : 0.1 * width
-    verticalPadding: down || !enabled ? 10 : 0.1 * height
+    horizontalPadding: isAtRest ? 0.1 * width : 10
+    verticalPadding: isAtRest ? 0.1 * height : 10
     tint: Look.paleSun
     Accessible.name: isBlank ? qsTr("Space") : text
 

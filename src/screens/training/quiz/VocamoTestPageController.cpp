@@ -61,7 +61,7 @@ void VocamoTestPageController::choose(int index)
     m_sound.playClick();
     m_chosenIndex = index;
     if (m_choices.at(index).isRight)
-        answerRight();
+        getscore();
     else
         answerWrong();
 }
@@ -74,7 +74,7 @@ void VocamoTestPageController::typeTile(int index)
     m_inputChar += m_tiles.at(index);
     emit answerChanged();
     if (m_inputChar == m_word->word.trimmed())
-        answerRight();
+        getscore();
 }
 
 void VocamoTestPageController::deleteLetter()
@@ -187,7 +187,7 @@ void VocamoTestPageController::endQuiz()
         showResult();
 }
 
-void VocamoTestPageController::answerRight()
+void VocamoTestPageController::getscore()
 {
     m_sound.playEffect("correct");
     const AnswerOutcome outcome =
@@ -204,11 +204,14 @@ void VocamoTestPageController::answerRight()
 void VocamoTestPageController::answerWrong()
 {
     m_sound.playEffect("jump");
-    pause(Wrong, "pinwrongn", [this] {
-        m_training.recordAnswer(*m_word,
-                                WaterSchedule::wrongAnswer(m_training.waterState(m_word->wid)));
-        moveOn(ScreenId::VocamoLearnPage, m_item.mode, SummaryMode::wrong);
-    });
+    pause(Wrong, "pinwrongn", [this] { onTimerWrong(); });
+}
+
+void VocamoTestPageController::onTimerWrong()
+{
+    m_training.recordAnswer(*m_word,
+                            WaterSchedule::wrongAnswer(m_training.waterState(m_word->wid)));
+    moveOn(ScreenId::VocamoLearnPage, m_item.mode, SummaryMode::wrong);
 }
 
 void VocamoTestPageController::pause(Verdict verdict, const QString &mark,

@@ -63,8 +63,11 @@ private:
     void buildQuestion(const StageWord &word);
     void endQuiz();
 
-    void answerRight();
+    /// Records a right answer at once, and counts it when the pause ends.
+    void getscore();
     void answerWrong();
+    /// Records a wrong choice, once its pause has ended.
+    void onTimerWrong();
     void pause(Verdict verdict, const QString &mark, std::function<void()> continuation);
     void interrupt();
 

@@ -2,9 +2,8 @@
 
 #include <QString>
 
-#include <optional>
-
 #include <chrono>
+#include <optional>
 
 /// What names the files of one entry.
 struct EntryName

@@ -150,6 +150,13 @@ public:
     QProperty<double> screenX{double(m_platform.device.screenSize.width())};
     QProperty<double> screenDPI{m_platform.device.screenDpi};
 
+    // Reserved: no screen sets or reads these
+    QProperty<QString> SERVICE_HOSTNAME;
+    QProperty<QString> SERVICE_PORT;
+    QProperty<QString> currentHint;
+    QProperty<QString> CurrentLV;
+    QProperty<QString> deckUnZipFlag;
+
 private:
     // Last, so that session work ends while the connection and the fields are still there.
     std::unique_ptr<SQLiteManager> m_sessionDBConn;

@@ -113,6 +113,7 @@ TEST_F(LoadDeckTest, AFolderOnTheDeviceIsRegisteredAndRestoredAtOnce)
 
     app.tap("buttonLoad");
     EXPECT_FALSE(app.find("PopupLoader"));
+    EXPECT_FALSE(app.find("buttonCancel")); // it would leave the deck without its lists
     world.http.take("getQstAndLrn").answer(R"({"historydata": 1, "historyLrndata":
         [{"fcd_id": 5, "fdw_level": 1, "fdw_stage": 1, "wcw_word": "apple"}]})");
     EXPECT_TRUE(app.sees("DeckRenderer"));

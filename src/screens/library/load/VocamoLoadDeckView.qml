@@ -83,7 +83,7 @@ View {
         ButtonOutlineSkin {
             objectName: "buttonCancel"
             width: controls.width
-            visible: controller.hasStarted
+            visible: controller.canCancel
             text: qsTr("Cancel")
 
             onClicked: controller.cancel()
@@ -101,7 +101,7 @@ View {
         PlainLabel {
             objectName: "lbl_msg_loading"
             width: view.innerWidth
-            text: qsTr("Vocamo connecting to server. Plaese wait..")
+            text: controller.busyText
             color: Look.muted
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap

@@ -40,11 +40,14 @@ void LoadDeck::closeAlert()
 bool LoadDeck::registerDeck()
 {
     showStatus(tr("Saving File...\n"));
-    if (UserDecks(shareData().sessionDBConn()).save(m_deck))
-        return true;
-    enter(Failed);
-    showAlert(tr("Error : Cannot write local content."));
-    return false;
+    if (!UserDecks(shareData().sessionDBConn()).save(m_deck)) {
+        enter(Failed);
+        showAlert(tr("Error : Cannot write local content."));
+        return false;
+    }
+    change(m_busyText, tr("Please wait while Vocamo download deck files"),
+           &LoadDeck::busyTextChanged);
+    return true;
 }
 
 void LoadDeck::failLoad()

@@ -15,9 +15,12 @@ class VocamoLoadDeckViewController : public Controller
     Q_PROPERTY(Stage stage MEMBER m_stage NOTIFY stageChanged)
     /// From the tap on Load on, Back no longer leaves the screen.
     Q_PROPERTY(bool hasStarted READ hasStarted NOTIFY stageChanged)
+    /// Only while no deck is listed yet: leaving later would just drop the learner's lists.
+    Q_PROPERTY(bool canCancel READ canCancel NOTIFY stageChanged)
     Q_PROPERTY(DetailLines lines READ lines NOTIFY detailChanged)
     Q_PROPERTY(QString deckType READ deckType NOTIFY detailChanged)
     Q_PROPERTY(QString packageName READ packageName NOTIFY detailChanged)
+    Q_PROPERTY(QString busyText MEMBER m_busyText NOTIFY busyTextChanged)
     Q_PROPERTY(QString status MEMBER m_status NOTIFY statusChanged)
     Q_PROPERTY(int percent MEMBER m_percent NOTIFY percentChanged)
     /// The text of the message box; empty while there is none.
@@ -28,6 +31,7 @@ public:
     Q_ENUM(Stage)
 
     bool hasStarted() const { return m_stage > Described; }
+    bool canCancel() const { return m_stage == Downloading || m_stage == Failed; }
     DetailLines lines() const { return m_lines; }
     QString deckType() const { return m_deck.type; }
     QString packageName() const { return DeckStore::packageName(m_deck.url); }
@@ -44,6 +48,7 @@ public:
 signals:
     void stageChanged();
     void detailChanged();
+    void busyTextChanged();
     void statusChanged();
     void percentChanged();
     void alertChanged();
@@ -65,6 +70,7 @@ private:
     Deck m_deck;
     DetailLines m_lines;
     Stage m_stage = AwaitingDetail;
+    QString m_busyText = tr("Vocamo connecting to server. Plaese wait..");
     QString m_status;
     int m_percent = 0;
     QString m_alert;

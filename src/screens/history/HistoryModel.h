@@ -7,7 +7,7 @@
 struct HistoryRow
 {
     Q_GADGET
-    Q_PROPERTY(bool isHeader MEMBER isHeader)
+    Q_PROPERTY(bool _isHeader MEMBER isHeader)
     Q_PROPERTY(QString text MEMBER text)
     Q_PROPERTY(bool isWaiting MEMBER isWaiting)
 

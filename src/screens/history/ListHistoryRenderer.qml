@@ -7,9 +7,10 @@ import Vocamo.Theme
 Item {
     id: row
 
-    required property bool isHeader
+    required property bool _isHeader
     required property string text
     required property bool isWaiting
+    readonly property string _headerText: _isHeader ? text : ""
 
     implicitHeight: Math.max(50, word.visible ? word.implicitHeight + Look.smallGap : 0)
     Accessible.role: Accessible.ListItem
@@ -18,10 +19,10 @@ Item {
     LazyItem {
         anchors.verticalCenter: parent.verticalCenter
         width: row.width
-        active: row.isHeader
+        active: row._isHeader
 
         DividerLabel {
-            text: row.text
+            text: row._headerText
             icon: Glyphicon.ACTION_EVENT
             horizontalAlign: "left"
         }
@@ -33,7 +34,7 @@ Item {
         objectName: "lbl_render"
         anchors.fill: parent
         leftPadding: 28
-        visible: !row.isHeader
+        visible: !row._isHeader
         text: row.text
         color: row.isWaiting ? Look.waitingWord : Look.syncedWord
         font.italic: row.isWaiting

@@ -29,10 +29,11 @@ class ProgressListController : public Controller
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Each screen has its own")
-    Q_PROPERTY(QString heading MEMBER m_heading NOTIFY headingChanged)
+    Q_PROPERTY(QString heading READ heading NOTIFY headingChanged)
     Q_PROPERTY(QAbstractItemModel *rows READ rows CONSTANT)
 
 public:
+    QString heading() const { return m_heading; }
     QAbstractItemModel *rows() { return &m_rows; }
 
     /// A tap on a row. It does nothing on a locked one.

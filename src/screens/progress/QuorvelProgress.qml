@@ -80,7 +80,7 @@ Card {
                             required property int modelData
 
                             width: panel.dayWidth
-                            text: modelData
+                            totalRec: modelData
                             isToday: index === week.today
                         }
                     }

@@ -5,7 +5,7 @@ import Vocamo.Theme
 
 View {
     objectName: "TrelkVocamoStageView"
-    title: stages.heading
+    title: stages.LevelName
 
     navigationContent: ButtonBack {
         objectName: "btnBack"

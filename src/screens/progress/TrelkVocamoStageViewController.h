@@ -7,6 +7,7 @@ class TrelkVocamoStageViewController : public ProgressListController
 {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(QString LevelName READ heading NOTIFY headingChanged)
 
 protected:
     void componentComplete() override;

@@ -2,15 +2,15 @@ import QtQuick
 import Vocamo.Progress
 
 GroupPage {
-    id: page
-
     objectName: "TrelkVocamoStageView_soci"
+    title: groups.LevelName
 
     controller: TrelkVocamoStageView_sociController {
+        id: groups
     }
 
     StageList {
         anchors.fill: parent
-        controller: page.controller
+        controller: groups
     }
 }

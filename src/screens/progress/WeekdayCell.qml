@@ -5,9 +5,11 @@ import Vocamo.Theme
 PlainLabel {
     id: cell
 
+    property int totalRec
     property bool isToday
 
     height: 44
+    text: totalRec
     horizontalAlignment: Text.AlignHCenter
     font.weight: isToday ? Font.Bold : Font.Medium
     fontSizeMode: Text.HorizontalFit

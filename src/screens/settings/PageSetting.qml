@@ -95,11 +95,11 @@ View {
                     objectName: "btnLogout"
                     icon: Glyphicon.ACTION_EXIT_TO_APP
                     label: qsTr("Sign out")
-                    onClicked: controller.isLogout = true
+                    onClicked: controller._isLogout = true
                 }
                 PlainLabel {
                     Layout.alignment: Qt.AlignHCenter
-                    text: controller.version
+                    text: qsTr("Version %1").arg(controller._version)
                     color: Look.muted
                     font.pixelSize: Look.smallText
                 }
@@ -107,19 +107,19 @@ View {
         }
     }
     ConfirmDialog {
-        visible: controller.isLogout
+        visible: controller._isLogout
         image: StickerIcon.ANNOUNCEMENT
         message: controller.logoutQuestion
         labelConfirm: qsTr("Sign out")
         labelCancel: qsTr("Cancel")
         onConfirmClick: controller.logout()
-        onCancelClick: controller.isLogout = false
+        onCancelClick: controller._isLogout = false
     }
     InformationDialog {
-        visible: controller.isAlert
+        visible: controller._isAlert
         image: StickerIcon.INFORMATION
-        message: controller.alertMessage
-        onCloseClick: controller.isAlert = false
+        message: controller._alertMessage
+        onCloseClick: controller._isAlert = false
     }
 
     component PageButton: XButton {

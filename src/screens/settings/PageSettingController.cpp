@@ -50,7 +50,7 @@ QString PageSettingController::logoutQuestion() const
 
 QString PageSettingController::version() const
 {
-    return tr("Version %1").arg(QCoreApplication::applicationVersion());
+    return QCoreApplication::applicationVersion();
 }
 
 void PageSettingController::upload()

@@ -17,11 +17,11 @@ class PageSettingController : public Controller
     /// The number of marks that wait for the server.
     Q_PROPERTY(int cUnsyn READ cUnsyn NOTIFY waitingChanged)
     Q_PROPERTY(QString logoutQuestion READ logoutQuestion NOTIFY waitingChanged)
-    Q_PROPERTY(QString version READ version CONSTANT)
+    Q_PROPERTY(QString _version READ version CONSTANT)
     Q_PROPERTY(bool isUploading MEMBER m_isUploading NOTIFY isUploadingChanged)
-    Q_PROPERTY(bool isAlert MEMBER m_isAlert NOTIFY isAlertChanged)
-    Q_PROPERTY(QString alertMessage MEMBER m_alertMessage NOTIFY alertMessageChanged)
-    Q_PROPERTY(bool isLogout MEMBER m_isLogout NOTIFY isLogoutChanged)
+    Q_PROPERTY(bool _isAlert MEMBER m_isAlert NOTIFY isAlertChanged)
+    Q_PROPERTY(QString _alertMessage MEMBER m_alertMessage NOTIFY alertMessageChanged)
+    Q_PROPERTY(bool _isLogout MEMBER m_isLogout NOTIFY isLogoutChanged)
 
 public:
     int synonyms() const;

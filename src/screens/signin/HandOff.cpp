@@ -28,6 +28,11 @@ HandOff::Source HandOff::source() const
     return type == "OSTEL" ? Source::Ostel : Source::Unknown;
 }
 
+bool HandOff::isFromKnownApp() const
+{
+    return source() == Source::Orvane || source() == Source::Ostel;
+}
+
 bool HandOff::isFor(const QString &username) const
 {
     const bool isOstel = source() == Source::Ostel;

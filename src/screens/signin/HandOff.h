@@ -13,6 +13,7 @@ public:
     explicit HandOff(QJsonObject object);
 
     Source source() const;
+    bool isFromKnownApp() const;
 
     /// Whether it names the account `username`, in any letter case.
     bool isFor(const QString &username) const;

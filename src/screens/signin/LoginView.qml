@@ -38,7 +38,7 @@ View {
             y: header.height + (view.isLow ? Look.smallGap : 2 * Look.margin)
             width: Math.min(view.width - 4 * Look.gap, Look.columnWidth)
             spacing: Look.gap
-            opacity: controller.isLoading ? Look.disabledOpacity : 1
+            opacity: controller._isLoading ? Look.disabledOpacity : 1
 
             XTextInput {
                 id: txtUsername
@@ -85,7 +85,7 @@ View {
     }
     LazyItem {
         anchors.fill: parent
-        active: controller.isLoading
+        active: controller._isLoading
 
         // Keeps taps from the form.
         MouseArea {
@@ -96,18 +96,18 @@ View {
         }
     }
     InformationDialog {
-        visible: controller.error
+        visible: controller._error
         image: StickerIcon.ERROR
-        message: controller.errorText
-        onCloseClick: controller.error = false
+        message: controller._errorText
+        onCloseClick: controller._error = false
     }
     ConfirmDialog {
-        visible: controller.showConfirmDialog
+        visible: controller._showConfirmDialog
         image: StickerIcon.ERROR
-        message: controller.confirmLabel
+        message: controller._confirmLabel
         labelConfirm: qsTr("Try again")
         labelCancel: qsTr("Cancel")
         onConfirmClick: controller.tryAgainExternalLogin()
-        onCancelClick: controller.showConfirmDialog = false
+        onCancelClick: controller._showConfirmDialog = false
     }
 }

@@ -27,7 +27,7 @@ void LoginViewController::login(const QString &username, const QString &password
     if (username.isEmpty() || password.isEmpty())
         return showError(tr("Error : Username or Password cannot be empty."));
 
-    m_signinType = Source::Missing;
+    m_allowConfirm = false;
     change(m_isLoading, true, &LoginViewController::stateChanged);
     m_loginService.login(shareData().APP_ID, shareData().APP_SECRET, username, password,
                          shareData().SSL_SERVICE_LOGIN_URL);
@@ -61,6 +61,11 @@ void LoginViewController::componentComplete()
 void LoginViewController::receive(const HandOff &handOff)
 {
     m_signinType = handOff.source();
+    m_allowConfirm = handOff.isFromKnownApp();
+    m_confirmSubLabel = m_signinType == Source::Orvane
+                            ? tr("Try again with Orvane")
+                            : tr("Try again with OSTEL Mobile Application");
+
     if (m_signinType == Source::Unknown)
         fail(tr("Invalid Authenication Type"));
     else if (m_signinType == Source::Missing || !handOff.isComplete())
@@ -130,14 +135,11 @@ void LoginViewController::handleExpiry(const TokenExpiredEvent &event)
 
 void LoginViewController::fail(const QString &message)
 {
-    if (m_signinType != Source::Orvane && m_signinType != Source::Ostel)
+    if (!m_allowConfirm)
         return showError(message);
 
     m_isLoading = false;
-    m_confirmLabel =
-        message + u'\n'
-        + (m_signinType == Source::Orvane ? tr("Try again with Orvane")
-                                          : tr("Try again with OSTEL Mobile Application"));
+    m_confirmLabel = message + u'\n' + m_confirmSubLabel;
     m_showConfirmDialog = true;
     emit stateChanged();
 }

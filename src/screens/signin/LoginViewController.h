@@ -9,12 +9,12 @@ class LoginViewController : public Controller
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool isLoading MEMBER m_isLoading NOTIFY stateChanged)
-    Q_PROPERTY(bool error MEMBER m_error NOTIFY stateChanged)
-    Q_PROPERTY(QString errorText MEMBER m_errorText NOTIFY stateChanged)
+    Q_PROPERTY(bool _isLoading MEMBER m_isLoading NOTIFY stateChanged)
+    Q_PROPERTY(bool _error MEMBER m_error NOTIFY stateChanged)
+    Q_PROPERTY(QString _errorText MEMBER m_errorText NOTIFY stateChanged)
     /// A hand-off has failed, and the learner is offered another try in the app it came from.
-    Q_PROPERTY(bool showConfirmDialog MEMBER m_showConfirmDialog NOTIFY stateChanged)
-    Q_PROPERTY(QString confirmLabel MEMBER m_confirmLabel NOTIFY stateChanged)
+    Q_PROPERTY(bool _showConfirmDialog MEMBER m_showConfirmDialog NOTIFY stateChanged)
+    Q_PROPERTY(QString _confirmLabel MEMBER m_confirmLabel NOTIFY stateChanged)
 
 public:
     LoginViewController();
@@ -40,8 +40,10 @@ private:
     void showError(const QString &message);
 
     ServiceLogin m_loginService;
-    /// Where the latest sign-in came from; `Missing` for the form.
     HandOff::Source m_signinType = HandOff::Source::Missing;
+    /// The sign-in under way is a hand-off that can be tried again in the app it came from.
+    bool m_allowConfirm = false;
+    QString m_confirmSubLabel;
     bool m_isLoading = false;
     bool m_error = false;
     QString m_errorText;

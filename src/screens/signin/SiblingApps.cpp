@@ -32,22 +32,30 @@ QString tokenRequest(const Settings &settings)
     return "vars=" + QString::fromUtf8(QJsonDocument(request).toJson(QJsonDocument::Compact));
 }
 
+bool checkInstalled(const App &app, const SystemData &system)
+{
+    const PackageManager packages = MobileCoreExtension::instance().packageManager();
+    if (system.isAndroid())
+        return packages.isInstalled(*app.android_bundle_id);
+    return system.isIOS() && packages.isInstalled(*app.ios_scheme);
+}
+
 } // namespace
 
 void SiblingApps::askOrvaneForToken(const Platform &platform)
 {
-    const auto open = [&](const QString &id, const QString &scheme, const QString &storePage) {
-        const bool isInstalled = MobileCoreExtension::instance().packageManager().isInstalled(id);
-        platform.otherApps.openUrl(isInstalled ? scheme + "://" + tokenRequest(platform.settings)
-                                               : storePage);
-    };
-
     const App orvane = describe("Orvane", "tarvik-orvane", platform.settings.orvane);
     const SystemData system(platform);
+    const auto open = [&](const QString &scheme, const QString &storePage) {
+        platform.otherApps.openUrl(checkInstalled(orvane, system)
+                                       ? scheme + "://" + tokenRequest(platform.settings)
+                                       : storePage);
+    };
+
     if (system.isAndroid())
-        open(*orvane.android_bundle_id, *orvane.android_scheme, *orvane.googleplay_url);
+        open(*orvane.android_scheme, *orvane.googleplay_url);
     else if (system.isIOS())
-        open(*orvane.ios_scheme, *orvane.ios_scheme, *orvane.itunestore_url);
+        open(*orvane.ios_scheme, *orvane.itunestore_url);
 }
 
 void SiblingApps::openOstel(const Platform &platform)

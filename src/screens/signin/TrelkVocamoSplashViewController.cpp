@@ -57,7 +57,7 @@ Splash::Destination Splash::resume(const LoginRecord &record)
 
 Splash::Destination Splash::receive(const HandOff &handOff, const LoginRecord &record)
 {
-    if (handOff.source() != HandOff::Source::Orvane && handOff.source() != HandOff::Source::Ostel)
+    if (!handOff.isFromKnownApp())
         return ScreenId::LoginView; // which explains what is wrong with it
 
     ServiceLogin service(shareData().platform());

@@ -4,9 +4,19 @@
 #include "Clock.h"
 #include "ConnecterToken.h"
 #include "ConnecterUser.h"
+#include "Json.h"
 #include "Platform.h"
 
 using namespace AuthenticationApi;
+
+namespace {
+
+bool namesAnAccount(const QJsonValue &user)
+{
+    return Json::isTruthy(user["user_id"]) || Json::isTruthy(user["username"]);
+}
+
+} // namespace
 
 HttpClient::ResponseHandler SignInService::signInHandler(const QString &pictureBase)
 {
@@ -20,7 +30,7 @@ void SignInService::handleSignIn(const HttpResponse &response, const QString &pi
     const bool isAccepted = reply.hasCode() ? reply.is(Success) : response.status != 0;
     if (!isAccepted)
         return fail(reply.refusal());
-    if (!reply.body["user"].isObject())
+    if (!namesAnAccount(reply.body["user"]))
         return fail(generalFault);
 
     User user = User::fromReply(reply.body, platform().clock.now());

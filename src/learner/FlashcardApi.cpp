@@ -3,6 +3,19 @@
 #include "Json.h"
 #include "ShareData.h"
 
+namespace {
+
+/// A whole HTML document, such as the sign-in page with which a public Wi-Fi answers in the
+/// server's place. The server's own replies may be empty or hold stray tags.
+bool isWebPage(const QByteArray &body)
+{
+    const QString text = QString::fromUtf8(body).trimmed();
+    return text.startsWith("<!doctype html", Qt::CaseInsensitive)
+           || text.startsWith("<html", Qt::CaseInsensitive);
+}
+
+} // namespace
+
 FlashcardApi::FlashcardApi(const ShareData &shareData, QObject *context)
     : m_shareData(shareData)
     , m_context(context)
@@ -45,8 +58,9 @@ void FlashcardApi::post(const HttpRequest &request, FormFields fields,
 
 void FlashcardApi::send(const QString &url, const FormFields &fields, Done done) const
 {
-    post({url}, fields,
-         [done = std::move(done)](const HttpResponse &response) { done(response.ok); });
+    post({url}, fields, [done = std::move(done)](const HttpResponse &response) {
+        done(response.ok && !isWebPage(response.body));
+    });
 }
 
 void FlashcardApi::fetch(const HttpRequest &request, const FormFields &fields,

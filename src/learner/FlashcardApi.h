@@ -61,7 +61,7 @@ private:
     /// Adds the application's credentials to `fields`.
     void post(const HttpRequest &request, FormFields fields,
               HttpClient::ResponseHandler handler) const;
-    /// For a request whose reply has nothing to read.
+    /// For a request whose reply has nothing to read: any reply but a web page accepts it.
     void send(const QString &url, const FormFields &fields, Done done) const;
     /// For a request whose reply is a JSON object; any other reply is a fault.
     void fetch(const HttpRequest &request, const FormFields &fields,

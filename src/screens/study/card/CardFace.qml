@@ -39,19 +39,14 @@ Card {
             height: width * implicitHeight / implicitWidth
             source: "qrc:/assets/images/flashcard/cardHeader.png"
         }
-        PlainLabel {
+        FittedLabel {
             objectName: "lblWord"
             anchors.fill: parent
             anchors.margins: Look.gap
             text: face.controller.currentWord
             color: face.back ? Look.ink : Look.white
-            font.pixelSize: Look.displayText
             font.weight: Font.Bold
-            fontSizeMode: Text.Fit
-            minimumPixelSize: Look.smallText
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            elide: Text.ElideRight
         }
     }
     CardBody {

@@ -38,19 +38,14 @@ Card {
             columnSpacing: Look.gap
             rowSpacing: Look.gap
 
-            PlainLabel {
+            FittedLabel {
                 id: label
 
                 Layout.fillWidth: true
                 Layout.preferredHeight: Look.buttonHeight
                 objectName: "lblWord"
-                font.pixelSize: Look.displayText
                 font.weight: Font.Medium
-                fontSizeMode: Text.Fit
-                minimumPixelSize: Look.smallText
                 horizontalAlignment: card.hasPicture ? Text.AlignLeft : Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                elide: Text.ElideRight
             }
             SpeakerButton {
                 Layout.alignment: Qt.AlignCenter

@@ -32,20 +32,15 @@ Card {
         }
     }
 
-    PlainLabel {
+    FittedLabel {
         anchors.fill: parent
         anchors.margins: Look.gap
         anchors.topMargin: questionMark.y + questionMark.height
         objectName: "lblWord"
         visible: text !== ""
         text: card.quiz.promptText
-        font.pixelSize: Look.displayText
         font.weight: Font.Medium
-        fontSizeMode: Text.Fit
-        minimumPixelSize: Look.smallText
         horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
-        elide: Text.ElideRight
     }
     Picture {
         id: picture

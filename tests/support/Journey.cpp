@@ -8,6 +8,11 @@ Journey::Journey(TestPlatform::Audio audio)
     server.setClock(world.clock);
 }
 
+Journey::Journey(const Settings &settings)
+    : world(settings)
+{
+}
+
 void Journey::signIn(const DemoAccount &account)
 {
     if (!app.window())

@@ -9,6 +9,8 @@ class Journey : public testing::Test
 {
 protected:
     explicit Journey(TestPlatform::Audio audio = TestPlatform::Audio::Fake);
+    /// The app talks to the server that `settings` name, and not to `server`.
+    explicit Journey(const Settings &settings);
 
     /// Starts the app if need be, signs in through the form and waits for the home view.
     void signIn(const DemoAccount &account = Accounts::demo);

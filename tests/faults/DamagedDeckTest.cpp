@@ -1,0 +1,124 @@
+#include "DeckFiles.h"
+#include "EntryRows.h"
+#include "FaultJourney.h"
+
+#include <QDirIterator>
+
+namespace {
+
+QStringList filesBelow(const QString &folder)
+{
+    QStringList files;
+    for (QDirIterator entries(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         entries.hasNext();)
+        files << entries.next();
+    return files;
+}
+
+/// The draw that makes a quiz ask by the picture, where a word has one.
+constexpr int imageKind = 3;
+
+struct Damage
+{
+    const char *name;
+    QByteArray (*of)(QByteArray content);
+};
+
+const Damage damages[] = {
+    {"emptied", [](QByteArray) { return QByteArray(); }},
+    {"replaced", [](QByteArray) { return QByteArray("<html>Not found</html>").repeated(100); }},
+    {"cut", [](QByteArray content) { return content.left(content.size() / 2); }},
+    {"overwritten",
+     [](QByteArray content) {
+         const qsizetype half = content.size() / 2;
+         return content.left(half) + QByteArray(content.size() - half, '\xff');
+     }},
+};
+
+class DamagedDeckTest : public FaultJourney
+{
+protected:
+    /// For each damage: does it to the sample deck's files of one kind and runs `use`, which
+    /// begins and ends in "My Decks". Deleting the deck and loading it again then mends it.
+    void useEachDamaged(const QString &extension, const std::function<void()> &use)
+    {
+        signIn();
+        loadDeck(sampleDeck);
+        for (const Damage &damage : damages) {
+            SCOPED_TRACE(damage.name);
+            const QStringList files = filesBelow(DeckFiles::root(app.shareData()));
+            for (const QString &file : files.filter(extension))
+                writeFile(file, damage.of(readFile(file)));
+            ASSERT_FALSE(hasWholeDeck());
+
+            use();
+            deleteDeck(sampleDeck);
+            loadDeck(sampleDeck);
+            EXPECT_TRUE(hasWholeDeck());
+        }
+        EXPECT_TRUE(hasSoundDatabases());
+    }
+};
+
+} // namespace
+
+TEST_F(DamagedDeckTest, Database)
+{
+    useEachDamaged("deck.db", [this] {
+        app.tap(sampleDeck);
+        app.tap("imgPractice");
+        app.item("PageHome");
+        backToMyDecks();
+        openHub();
+        backToMyDecks();
+
+        openTab(Tab::Favorite);
+        app.tap(sampleDeck);
+        unlockList();
+        app.tap("btnBack");
+        openTab(Tab::Decks);
+    });
+}
+
+TEST_F(DamagedDeckTest, Pictures)
+{
+    useEachDamaged(".jpg", [this] {
+        const auto isSettled = [this](const char *picture) {
+            constexpr int ready = 1;
+            return eventually([&] { return app.property(picture, "status") == ready; });
+        };
+        openFirstStage();
+        tapRow(app, "Apple");
+        EXPECT_TRUE(isSettled("imgWord"));
+        app.tap("tsChangeMode");
+        EXPECT_TRUE(isSettled("imgVGroup"));
+        backToMyDecks();
+
+        // No question may ask by a picture that cannot be shown.
+        rows("DELETE FROM user_learn_list");
+        openHub();
+        tapFirstStage();
+        playRound([&] {
+            world.random.script = {imageKind};
+            if (app.find("imgWord")) {
+                EXPECT_TRUE(isSettled("imgWord"));
+            }
+        });
+        leaveResult();
+        backToMyDecks();
+    });
+}
+
+TEST_F(DamagedDeckTest, Sounds)
+{
+    useEachDamaged(".mp3", [this] {
+        openFirstStage();
+        tapRow(app, "Apple");
+        speakTake();
+        hearPlayback();
+        // The test's speaker reads no file, so this does what the real one would.
+        for (const Sound &sound : std::exchange(world.speaker.played, {}))
+            decodeMp3(sound.file);
+        backToMyDecks();
+    });
+}

@@ -4,6 +4,7 @@
 #include "ConnecterSetting.h"
 #include "ConnecterToken.h"
 #include "ConnecterUser.h"
+#include "CoreUpdateStep.h"
 #include "EncryptionKeyGenerator.h"
 
 #include <QDir>
@@ -104,6 +105,20 @@ TEST(CoreDatabase, TheNewestOldFileIsUpgradedOrElseLeftBehind)
         for (const QString &file : files)
             EXPECT_TRUE(QFile::exists(inCoreFolder(world, file)));
     }
+}
+
+TEST(CoreDatabase, AFailedStepNamesItsStatementAndClosesItsConnection)
+{
+    const TestPlatform world;
+    makeOldFile(world, "old.db", "CREATE INDEX settings ON ov_glimra_notification (gn_created)");
+    const QString path = inCoreFolder(world, "old.db");
+    const QByteArray before = readFile(path);
+
+    UpdateStep_2_2 step(path, CoreConnecter(world.platform).KEY_DB());
+    EXPECT_FALSE(step.update());
+    EXPECT_TRUE(step.sqlStatement().sql.contains("settings"));
+    EXPECT_EQ(step.sqlConnection(), nullptr);
+    EXPECT_EQ(readFile(path), before);
 }
 
 TEST(CoreDatabase, AFailedWriteChangesNothing)

@@ -8,11 +8,18 @@ CoreUpdateStep::CoreUpdateStep(QString database, QByteArray key)
 {
 }
 
-bool CoreUpdateStep::apply(const QString &name, const QList<SqlStatement> &statements) const
+bool CoreUpdateStep::apply(const QString &name, const QList<SqlStatement> &statements)
 {
+    constexpr auto mode = EncryptedDatabase::Mode::Update;
+    const auto run = [this](const SqlStatement &statement) {
+        m_statement = statement;
+        return m_connection->execute(statement.sql, statement.parameters);
+    };
+
     logAccount(name + " : update");
-    const bool applied =
-        runTransaction(database(), key(), EncryptedDatabase::Mode::Update, statements).ok;
+    m_connection = std::make_unique<EncryptedDatabase>(database(), key(), mode);
+    const bool applied = runTransaction(*m_connection, mode, statements, run).ok;
+    m_connection.reset();
     logAccount(name + (applied ? " : true" : " : false"));
     return applied;
 }

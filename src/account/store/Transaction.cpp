@@ -19,21 +19,28 @@ SqlStatement insertion(const QString &command, const SqlParameters &parameters)
     return {QString("%1 (%2) VALUES (%3)").arg(command, columns, names), parameters};
 }
 
-SqlResult runTransaction(const QString &path, const QByteArray &key, EncryptedDatabase::Mode mode,
-                         const QList<SqlStatement> &statements)
+SqlResult runTransaction(EncryptedDatabase &database, EncryptedDatabase::Mode mode,
+                         const QList<SqlStatement> &statements,
+                         const std::function<SqlResult(const SqlStatement &)> &run)
 {
-    // Closing the connection rolls back whatever was not committed.
-    EncryptedDatabase database(path, key, mode);
-
     SqlResult result =
         database.execute(mode == EncryptedDatabase::Mode::Read ? "BEGIN" : "BEGIN IMMEDIATE");
     for (const SqlStatement &statement : statements) {
         if (result)
-            result = database.execute(statement.sql, statement.parameters);
+            result = run(statement);
     }
     if (!result)
         return logged(result);
 
     const SqlResult commit = database.execute("COMMIT");
     return commit ? result : logged(commit);
+}
+
+SqlResult runTransaction(const QString &path, const QByteArray &key, EncryptedDatabase::Mode mode,
+                         const QList<SqlStatement> &statements)
+{
+    EncryptedDatabase database(path, key, mode);
+    return runTransaction(database, mode, statements, [&](const SqlStatement &statement) {
+        return database.execute(statement.sql, statement.parameters);
+    });
 }

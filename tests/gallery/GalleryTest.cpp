@@ -1,6 +1,7 @@
 #include "GalleryPages.h"
 #include "QmlScene.h"
 
+#include <QGuiApplication>
 #include <QtMath>
 
 namespace {
@@ -43,6 +44,22 @@ TEST_P(GalleryTest, PageDrawsWithoutWarnings)
 
     gallery->setProperty("pageName", QString());
     EXPECT_TRUE(scene.sees("Gallery"));
+}
+
+TEST_F(GalleryTest, APageScrollsOverADialog)
+{
+    scene.tap("Dialogs");
+    const auto position = [&] { return scene.property("galleryScroller", "contentY").toReal(); };
+
+    const QPointF onDialog(240, 300);
+    QWheelEvent wheel(onDialog, onDialog, {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase,
+                      false);
+    ASSERT_TRUE(scene.sees("Error : Please check network connection."));
+    QGuiApplication::sendEvent(scene.window(), &wheel);
+    EXPECT_EQ(position(), 120);
+
+    scene.drag(scene.item("Error : Please check network connection."), {0, -100});
+    EXPECT_GT(position(), 150);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, GalleryTest, testing::ValuesIn(GalleryPages::names()),

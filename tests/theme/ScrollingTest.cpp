@@ -56,11 +56,11 @@ TEST(Scroller, FillsItsBoxOnlyDuringACapture)
         })");
     const QImage before = scene.window()->grabWindow();
 
-    scene.item("scroller")->setProperty("capturing", true);
+    QMetaObject::invokeMethod(scene.item("scroller"), "beginCapture");
     const QImage during = scene.window()->grabWindow();
     EXPECT_EQ(during.pixelColor(0, 0), Qt::black);
     EXPECT_EQ(during.pixelColor(199, 199), Qt::black);
 
-    scene.item("scroller")->setProperty("capturing", false);
+    QMetaObject::invokeMethod(scene.item("scroller"), "endCapture");
     EXPECT_EQ(scene.window()->grabWindow(), before);
 }

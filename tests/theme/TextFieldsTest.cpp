@@ -69,3 +69,9 @@ TEST(TextArea, WrapsAndScrollsToKeepTheCursorInView)
     EXPECT_GT(cursor.y(), 120);
     EXPECT_TRUE(geometryOf(scene.skin).contains(editor->mapRectToScene(cursor)));
 }
+
+TEST(TextArea, IsNeverDrawnLowerThanItsMinimum)
+{
+    const SkinScene scene("TextAreaSkin { height: 40 }");
+    EXPECT_EQ(scene.item("border")->height(), 120);
+}

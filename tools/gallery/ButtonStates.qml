@@ -4,6 +4,7 @@ import QtQuick.Templates as T
 import Vocamo.Theme
 
 // Shows its one child, a button, three times: at rest, held down and disabled.
+// Under the pointer most buttons look as they do at rest; a page shows the others itself.
 Flow {
     id: row
 

@@ -25,6 +25,7 @@ PopupLayer {
     Flickable {
         id: scroller
 
+        objectName: "galleryScroller"
         anchors.fill: parent
         anchors.topMargin: header.height
         contentHeight: gallery.pageName ? page.height : contents.height
@@ -55,6 +56,16 @@ PopupLayer {
 
             width: scroller.width
             source: gallery.pageName ? GalleryPages.source(gallery.pageName) : ""
+        }
+    }
+    // The wheel always moves the page, also over a specimen that would keep it, such as a dialog.
+    MouseArea {
+        anchors.fill: scroller
+        acceptedButtons: Qt.NoButton
+
+        onWheel: wheel => {
+            const end = scroller.contentHeight - scroller.height;
+            scroller.contentY = Math.max(0, Math.min(scroller.contentY - wheel.angleDelta.y, end));
         }
     }
     GalleryRow {

@@ -39,7 +39,6 @@ Skinnable {
         anchors.fill: parent
         z: -1
         hoverEnabled: true
-        preventStealing: true
 
         onClicked: panel.clicked()
         onWheel: wheel => wheel.accepted = true

@@ -7,8 +7,9 @@ T.Button {
     id: control
 
     property string glyph
-    readonly property bool over: enabled && hovered && !down
-    readonly property bool up: enabled && !hovered && !down
+    // Like `down`, it can be set to show that look.
+    property bool over: enabled && hovered && !down
+    readonly property bool up: enabled && !over && !down
 
     implicitWidth: Layout.minimumWidth
     implicitHeight: 54

@@ -7,7 +7,9 @@ T.RadioButton {
 
     // Tints the indicator, never the label.
     property color chromeColor: "transparent"
-    readonly property bool up: enabled && !hovered && !down
+    // Like `down`, it can be set to show that look.
+    property bool over: enabled && hovered && !down
+    readonly property bool up: enabled && !over && !down
 
     implicitWidth: implicitContentWidth
     implicitHeight: Look.touchSize

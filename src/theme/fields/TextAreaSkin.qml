@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 
 // A text field of several lines, which scrolls to keep the cursor in view.
+// Given less than its minimum height, it reaches over the bottom of its box.
 FocusScope {
     id: control
 
@@ -27,12 +28,13 @@ FocusScope {
     FieldFrame {
         id: frame
 
-        anchors.fill: parent
+        width: control.width
+        height: Math.max(control.height, control.Layout.minimumHeight)
         borderVisible: control.borderVisible
         focused: editor.activeFocus
     }
     ScrollArea {
-        anchors.fill: parent
+        anchors.fill: frame
         anchors.margins: 1
 
         T.TextArea.flickable: T.TextArea {
@@ -61,8 +63,8 @@ FocusScope {
         objectName: "promptDisplay"
         x: 1
         y: 1
-        width: control.width - (control.borderVisible ? 2 : 1)
-        height: control.height - (control.borderVisible ? 2 : 1)
+        width: frame.width - (control.borderVisible ? 2 : 1)
+        height: frame.height - (control.borderVisible ? 2 : 1)
         leftPadding: editor.leftPadding
         topPadding: editor.topPadding
         rightPadding: editor.rightPadding

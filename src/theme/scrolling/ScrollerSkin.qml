@@ -7,16 +7,28 @@ Item {
     id: scroller
 
     required property Flickable flickable
+
     // While a focus highlight is captured the whole box is filled, so the highlight outlines the
-    // view and not its rows.
-    property bool capturing
+    // view and not its rows. Each of the two tells whether it changed what is drawn.
+    function beginCapture(): bool {
+        const changes = !captureFill.visible;
+        captureFill.visible = true;
+        return changes;
+    }
+    function endCapture(): bool {
+        const changes = captureFill.visible;
+        captureFill.visible = false;
+        return changes;
+    }
 
     parent: flickable
     anchors.fill: parent
 
     Rectangle {
+        id: captureFill
+
         anchors.fill: parent
-        visible: scroller.capturing
+        visible: false
         color: "black"
     }
     BarSlot {
@@ -26,7 +38,7 @@ Item {
             objectName: "verticalScrollBar"
             x: scroller.width - width
             y: Look.smallGap
-            height: scroller.height - 2 * y
+            height: Math.max(implicitHeight, scroller.height - 2 * y)
             interactive: false
             size: scroller.flickable.visibleArea.heightRatio
             position: scroller.flickable.visibleArea.yPosition
@@ -39,7 +51,7 @@ Item {
             objectName: "horizontalScrollBar"
             x: Look.smallGap
             y: scroller.height - height
-            width: scroller.width - 2 * x
+            width: Math.max(implicitWidth, scroller.width - 2 * x)
             interactive: false
             size: scroller.flickable.visibleArea.widthRatio
             position: scroller.flickable.visibleArea.xPosition

@@ -44,6 +44,22 @@ GalleryPage {
         }
     }
     Specimen {
+        title: "Radio button: under the pointer, held down, tinted"
+        RadioButtonSkin {
+            text: "Over"
+            over: true
+        }
+        RadioButtonSkin {
+            text: "Down"
+            down: true
+        }
+        RadioButtonSkin {
+            text: "Tinted"
+            checked: true
+            chromeColor: Look.water
+        }
+    }
+    Specimen {
         title: "Switches"
         ground: Look.leaf
         Repeater {

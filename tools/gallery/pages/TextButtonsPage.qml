@@ -74,4 +74,13 @@ GalleryPage {
             }
         }
     }
+    Specimen {
+        title: "Record and Compare under the pointer"
+        ButtonRec {
+            over: true
+        }
+        ButtonCompare {
+            over: true
+        }
+    }
 }

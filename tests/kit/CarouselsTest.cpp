@@ -85,7 +85,7 @@ TEST(VerticalCarousel, ADragScrollsFreelyAndATapBringsTheSelectedRowToTheMiddle)
     KitScene scene("VerticalCarousel { width: 450; height: 450; " + tenLetters + "}");
     QQuickItem *list = scene.item("list");
     const QSignalSpy changes(list, SIGNAL(change()));
-    const QSignalSpy scrolls(list, SIGNAL(scrollRequested(double)));
+    const QSignalSpy scrolls(list, SIGNAL(scrollRequested(int)));
     const auto position = [&] { return scene.property("scroller", "contentY").toReal(); };
 
     QMetaObject::invokeMethod(list, "clicked");
@@ -117,7 +117,24 @@ TEST(Carousels, TilesAndCardsAreDraggedIntoViewAndTapped)
         ASSERT_TRUE(eventually([&] { return !scene.property("scroller", "moving").toBool(); }));
         scene.tap("d");
         EXPECT_EQ(scene.property("list", "selectedIndex"), 3);
+
+        QMetaObject::invokeMethod(scene.item("list"), "scrollRequested", Q_ARG(int, 6));
+        EXPECT_TRUE(eventually([&] {
+            return qFuzzyCompare(scene.property("dataGroup", "scrollPosition").toReal(), 630);
+        }));
     }
+}
+
+TEST(VerticalCarouselTileCenter, ATiltedTileNarrowsAsItLeansAway)
+{
+    KitScene scene("VerticalCarouselTileCenter { width: 100; height: 300; " + tenLetters + "}");
+    const QQuickItem *tile = scene.item("a");
+    const QLineF top(tile->mapToScene({0, 0}), tile->mapToScene({100, 0}));
+    const QLineF bottom(tile->mapToScene({0, 100}), tile->mapToScene({100, 100}));
+
+    EXPECT_LT(bottom.length(), top.length() - 1);
+    EXPECT_NEAR(top.center().x(), 50, 0.01);
+    EXPECT_NEAR(bottom.center().x(), 50, 0.01);
 }
 
 } // namespace

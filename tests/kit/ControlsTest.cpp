@@ -81,7 +81,7 @@ TEST(XTextInput, OnlyTheLearnersEditsAreChanges)
 TEST(XTextInput, MasksAPasswordAndDropsRestrictedCharacters)
 {
     KitScene scene(R"(
-        XTextInput { objectName: "field"; displayAsPassword: true; restrict: "0123456789" })");
+        XTextInput { objectName: "field"; displayAsPassword: true; restrict: "0-9" })");
     scene.tap("txtInput");
     scene.type("1a2");
     scene.press(Qt::Key_Left);
@@ -92,6 +92,22 @@ TEST(XTextInput, MasksAPasswordAndDropsRestrictedCharacters)
     EXPECT_EQ(scene.property("field", "text"), "13452");
     EXPECT_THAT(scene.property("txtInput", "displayText").toString().toStdString(),
                 Not(testing::ContainsRegex("[0-9]")));
+}
+
+TEST(XTextInput, RestrictsOnlyWhatTheLearnerEnters)
+{
+    KitScene scene(R"(
+        id: screen
+        property string given: "Q!"
+        XTextInput { objectName: "field"; restrict: "a-cx_-"; text: screen.given })");
+    const QSignalSpy changes(scene.item("field"), SIGNAL(change()));
+    scene.tap("txtInput");
+    scene.type("adQcx-y");
+    EXPECT_EQ(scene.property("field", "text"), "Q!acx-");
+    EXPECT_EQ(changes.size(), 4) << "a refused key is no change";
+
+    scene.root()->setProperty("given", "Z");
+    EXPECT_EQ(scene.property("txtInput", "text"), "Z");
 }
 
 } // namespace

@@ -19,7 +19,7 @@ SpinnerRow rowOf(int count, const QList<int> &disabled = {}, bool wraps = true)
 QList<std::pair<int, qreal>> cellsOf(const SpinnerRow &row, qreal position)
 {
     QList<std::pair<int, qreal>> cells;
-    for (const CellPlace &place : row.place(position, 40))
+    for (const CellPlace &place : row.place(position, -position, 40))
         cells.append({place.index, place.bounds.x()});
     return cells;
 }
@@ -149,10 +149,26 @@ TEST(HorizontalSpinnerList, OnlyTheUsersSelectionsAreChanges)
     ASSERT_TRUE(scene.restsOn("b", 1));
     EXPECT_EQ(scene.changes.size(), 0);
 
-    scene.list->layout()->setScrollPosition(scene.list->layout()->scrollPosition() + 80);
+    scene.list->columns()->setScrollPosition(scene.list->columns()->scrollPosition() + 80);
     scene.tap("c");
     ASSERT_TRUE(scene.restsOn("c", 2));
     EXPECT_EQ(scene.changes.size(), 1);
+}
+
+TEST(HorizontalSpinnerList, KeepsItsOwnLayoutWhoseCoordinatesStayInRange)
+{
+    SpinnerScene scene(R"(dataProvider: ["a", "b"]; layout: VerticalCarouselLayout {})");
+    HorizontalSpinnerLayout *columns = scene.list->columns();
+    EXPECT_EQ(scene.list->layout(), columns);
+
+    const std::pair<int, bool> turns[] = {{536'869, false}, {536'871, true}, {-3, true}};
+    for (const auto &[element, resetsOffset] : turns) {
+        SCOPED_TRACE(element);
+        const qreal position = columns->row().positionOf(element);
+        columns->setScrollPosition(position);
+        EXPECT_EQ(columns->property("xOffset").toReal(), resetsOffset ? -position : 0);
+        EXPECT_TRUE(scene.restsOn("b", 0));
+    }
 }
 
 TEST(HorizontalSpinnerList, AFalseValueInTheFieldDisablesAnItem)

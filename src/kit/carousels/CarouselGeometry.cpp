@@ -88,7 +88,7 @@ QSizeF CarouselTiles::contentFor(const Viewport &view) const
 CellPlace CarouselTiles::place(int index, const Viewport &view) const
 {
     const qreal side = view.size.width();
-    const qreal fromCentre = index * (side + gap) - view.position;
+    const qreal fromCentre = positionOf(index, view.size) - view.position;
     const qreal distance = std::abs(fromCentre) / side;
     const qreal alpha = 1 - distance * stepFade;
     return {
@@ -117,7 +117,7 @@ QSizeF CarouselCards::contentFor(const Viewport &view) const
 CellPlace CarouselCards::place(int index, const Viewport &view) const
 {
     const qreal side = view.size.height();
-    const qreal fromCentre = index * (side + gap) - view.position;
+    const qreal fromCentre = positionOf(index, view.size) - view.position;
     return {
         .index = index,
         .bounds = {fromCentre + centreOffset(view.size.width(), side), 0, side, side},

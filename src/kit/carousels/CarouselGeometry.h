@@ -25,6 +25,7 @@ struct CarouselTiles
     qreal stepRotate = 15; ///< degrees of tilt at the centre, and lost for each tile side
 
     QSizeF contentFor(const Viewport &view) const;
+    qreal positionOf(int index, QSizeF view) const { return index * (view.width() + gap); }
     CellPlace place(int index, const Viewport &view) const;
     /// The tiles that reach into the view, or are near enough for their tilt to bring them in.
     QList<CellPlace> placeShown(const Viewport &view) const;
@@ -37,6 +38,7 @@ struct CarouselCards
     qreal stepFade = 0.2; ///< alpha lost for each card side of distance
 
     QSizeF contentFor(const Viewport &view) const;
+    qreal positionOf(int index, QSizeF view) const { return index * (view.height() + gap); }
     CellPlace place(int index, const Viewport &view) const;
     QList<CellPlace> placeShown(const Viewport &view) const;
 };

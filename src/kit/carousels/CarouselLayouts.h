@@ -15,10 +15,9 @@ class VerticalCarouselLayout : public CellLayout, private CarouselRows
 public:
     QSizeF contentSize(const Viewport &view) const override { return contentFor(view); }
     QList<CellPlace> placeCells(const Viewport &view) const override { return placeShown(view); }
-
-    Q_INVOKABLE qreal middlePosition(int index, qreal viewHeight) const
+    qreal middlePosition(int index, const Viewport &view) const override
     {
-        return positionOf(index, {0, viewHeight});
+        return positionOf(index, view.size);
     }
 };
 
@@ -33,6 +32,10 @@ class VerticalCarouselTileCenterLayout : public CellLayout, private CarouselTile
 public:
     QSizeF contentSize(const Viewport &view) const override { return contentFor(view); }
     QList<CellPlace> placeCells(const Viewport &view) const override { return placeShown(view); }
+    qreal middlePosition(int index, const Viewport &view) const override
+    {
+        return positionOf(index, view.size);
+    }
 };
 
 class HorizontalCarouselLayout : public CellLayout, private CarouselCards
@@ -45,4 +48,8 @@ class HorizontalCarouselLayout : public CellLayout, private CarouselCards
 public:
     QSizeF contentSize(const Viewport &view) const override { return contentFor(view); }
     QList<CellPlace> placeCells(const Viewport &view) const override { return placeShown(view); }
+    qreal middlePosition(int index, const Viewport &view) const override
+    {
+        return positionOf(index, view.size);
+    }
 };

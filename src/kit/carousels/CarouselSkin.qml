@@ -24,7 +24,6 @@ ScrollArea {
         width: scroller.width
         height: scroller.height
         list: scroller.host
-        layout: scroller.host.layout
         scrollPosition: scroller.vertical ? y : x
 
         MouseArea {
@@ -45,8 +44,8 @@ ScrollArea {
         property: scroller.vertical ? "contentY" : "contentX"
     }
     Connections {
-        function onScrollRequested(position: real) {
-            glide.to = position;
+        function onScrollRequested(index: int) {
+            glide.to = dataGroup.scrollPosition + dataGroup.scrollChangeTo(index);
             glide.restart();
         }
 

@@ -10,6 +10,6 @@ Carousel {
 
     onClicked: {
         if (selectedIndex >= 0)
-            scrollRequested((layout as VerticalCarouselLayout).middlePosition(selectedIndex, height));
+            scrollRequested(selectedIndex);
     }
 }

@@ -2,14 +2,38 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 QValidator::State TextInputRules::validate(QString &text, int &cursor) const
 {
-    if (m_allowed.isEmpty())
-        return Acceptable;
-    const auto isRefused = [this](QChar character) { return !m_allowed.contains(character); };
-    cursor = int(text.left(cursor).removeIf(isRefused).size());
-    text.removeIf(isRefused);
+    // What was just entered lies between the unchanged start of the text and the cursor.
+    const QString head = text.left(cursor);
+    const qsizetype start = std::ranges::mismatch(head, m_text).in1 - head.begin();
+    const QString entered =
+        head.mid(start).removeIf([this](QChar character) { return !allows(character); });
+    text.replace(start, head.size() - start, entered);
+    cursor = int(start + entered.size());
     return Acceptable;
+}
+
+bool TextInputRules::adopt(const QString &text)
+{
+    if (std::exchange(m_text, text) == text)
+        return false;
+    emit textChanged();
+    return true;
+}
+
+bool TextInputRules::allows(QChar character) const
+{
+    for (qsizetype index = 0; index < m_allowed.size(); ++index) {
+        const QChar first = m_allowed[index];
+        if (index + 2 < m_allowed.size() && m_allowed[index + 1] == u'-')
+            index += 2;
+        if (first <= character && character <= m_allowed[index])
+            return true;
+    }
+    return m_allowed.isEmpty();
 }
 
 int TextInputRules::enterKeyType(const QString &returnKeyLabel)

@@ -7,8 +7,8 @@ Item {
     id: field
 
     property alias prompt: txtInput.placeholderText
-    property alias text: txtInput.text
-    // The characters that may be typed. Empty allows every character.
+    property alias text: rules.text
+    // The characters that may be typed, such as "a-z0-9_". Empty allows every character.
     property alias restrict: rules.allowed
     property string returnKeyLabel: "default"
     property string softKeyboardType: "default"
@@ -44,6 +44,7 @@ Item {
 
         objectName: "txtInput"
         anchors.fill: parent
+        text: rules.text
         leftSpacing: Look.gap + (field.icon ? iconDisplay.width + Look.gap : 0)
         rightSpacing: field.clearIcon ? field.width - clearButton.x : Look.gap
         opacity: 1
@@ -58,7 +59,11 @@ Item {
         }
 
         onAccepted: field.enter()
-        onTextEdited: field.change()
+        onTextChanged: rules.adopt(text)
+        onTextEdited: {
+            if (rules.adopt(text))
+                field.change();
+        }
     }
     ButtonGlyphAltSkin {
         id: clearButton

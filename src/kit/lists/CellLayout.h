@@ -7,7 +7,7 @@
 
 #include <optional>
 
-/// How the cell of one item is shown, in the coordinates of the view.
+/// How the cell of one item is shown, in the coordinates of its layout.
 struct CellPlace
 {
     int index = 0;
@@ -38,6 +38,10 @@ public:
 
     virtual QSizeF contentSize(const Viewport &view) const = 0;
     virtual QList<CellPlace> placeCells(const Viewport &view) const = 0;
+    /// The scroll position at which an item is in the middle of the view.
+    virtual qreal middlePosition(int index, const Viewport &view) const = 0;
+    /// The part of the layout's coordinates that the view shows.
+    virtual QRectF clipRect(const Viewport &view) const { return {{}, view.size}; }
 
 signals:
     /// The cells need a new placement.

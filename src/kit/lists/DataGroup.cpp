@@ -19,20 +19,10 @@ void DataGroup::setList(SelectableList *list)
         connect(list, &SelectableList::itemsChanged, this, &DataGroup::refillCells);
         connect(list, &SelectableList::selectedIndexChanged, this, &DataGroup::refillCells);
         connect(list, &SelectableList::itemRendererChanged, this, &DataGroup::discardCells);
+        connect(list, &SelectableList::placementChanged, this, &QQuickItem::polish);
     }
     discardCells();
     emit listChanged();
-}
-
-void DataGroup::setLayout(CellLayout *layout)
-{
-    if (m_layout)
-        m_layout->disconnect(this);
-    m_layout = layout;
-    if (layout)
-        connect(layout, &CellLayout::changed, this, &QQuickItem::polish);
-    polish();
-    emit layoutChanged();
 }
 
 int DataGroup::indexAt(qreal x, qreal y) const
@@ -46,6 +36,11 @@ int DataGroup::indexAt(qreal x, qreal y) const
     return topmost && topmost->isEnabled() ? m_cells.key(topmost) : -1;
 }
 
+qreal DataGroup::scrollChangeTo(int index) const
+{
+    return layout() ? layout()->middlePosition(index, viewport()) - m_scrollPosition : 0;
+}
+
 void DataGroup::geometryChange(const QRectF &geometry, const QRectF &oldGeometry)
 {
     QQuickItem::geometryChange(geometry, oldGeometry);
@@ -54,17 +49,17 @@ void DataGroup::geometryChange(const QRectF &geometry, const QRectF &oldGeometry
 
 void DataGroup::updatePolish()
 {
-    if (!m_list || !m_list->itemRenderer() || !m_layout)
+    if (!layout() || !m_list->itemRenderer())
         return;
-    const Viewport view{size(), m_list->count(), m_scrollPosition};
-    showCells(m_layout->placeCells(view));
+    const Viewport view = viewport();
+    showCells(layout()->placeCells(view), layout()->clipRect(view));
 
-    const QSizeF contentSize = m_layout->contentSize(view);
+    const QSizeF contentSize = layout()->contentSize(view);
     if (std::exchange(m_contentSize, contentSize) != contentSize)
         emit contentSizeChanged();
 }
 
-void DataGroup::showCells(const QList<CellPlace> &places)
+void DataGroup::showCells(const QList<CellPlace> &places, const QRectF &clipRect)
 {
     for (const int index : m_cells.keys()) {
         if (std::ranges::find(places, index, &CellPlace::index) == places.end())
@@ -79,7 +74,7 @@ void DataGroup::showCells(const QList<CellPlace> &places)
             return;
         if (enters || m_cellsAreStale)
             cell->showItem(*m_list, place.index);
-        cell->moveTo(place);
+        cell->moveTo(place, clipRect);
         cell->setVisible(true);
         m_cells.insert(place.index, cell);
     }

@@ -6,7 +6,7 @@
 
 #include <QHash>
 
-/// Shows the items of a list where a layout places them. It makes only the cells that the layout
+/// Shows the items of a list where its layout places them. It makes only the cells that the layout
 /// asks for, and gives a cell that leaves the view to an item that enters it. The group itself
 /// stays still: scrolling moves its cells.
 class DataGroup : public QQuickItem
@@ -14,7 +14,6 @@ class DataGroup : public QQuickItem
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(SelectableList *list READ list WRITE setList NOTIFY listChanged)
-    Q_PROPERTY(CellLayout *layout READ layout WRITE setLayout NOTIFY layoutChanged)
     Q_PROPERTY(qreal scrollPosition MEMBER m_scrollPosition NOTIFY scrollPositionChanged)
     Q_PROPERTY(QSizeF contentSize READ contentSize NOTIFY contentSizeChanged)
 
@@ -23,16 +22,15 @@ public:
 
     SelectableList *list() const { return m_list; }
     void setList(SelectableList *list);
-    CellLayout *layout() const { return m_layout; }
-    void setLayout(CellLayout *layout);
     QSizeF contentSize() const { return m_contentSize; }
 
     /// The index of the enabled item that is drawn at a point, or -1.
     Q_INVOKABLE int indexAt(qreal x, qreal y) const;
+    /// How much further the list must scroll to bring an item to the middle of the view.
+    Q_INVOKABLE qreal scrollChangeTo(int index) const;
 
 signals:
     void listChanged();
-    void layoutChanged();
     void scrollPositionChanged();
     void contentSizeChanged();
 
@@ -41,13 +39,14 @@ protected:
     void updatePolish() override;
 
 private:
-    void showCells(const QList<CellPlace> &places);
+    const CellLayout *layout() const { return m_list ? m_list->layout() : nullptr; }
+    Viewport viewport() const { return {size(), m_list->count(), m_scrollPosition}; }
+    void showCells(const QList<CellPlace> &places, const QRectF &clipRect);
     ItemRenderer *takeFreeCell();
     void refillCells();
     void discardCells();
 
     QPointer<SelectableList> m_list;
-    QPointer<CellLayout> m_layout;
     qreal m_scrollPosition = 0;
     QSizeF m_contentSize{0, 0};
     QHash<int, ItemRenderer *> m_cells; ///< by the index of the item shown

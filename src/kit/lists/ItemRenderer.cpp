@@ -5,17 +5,32 @@
 #include <QMatrix4x4>
 #include <QtMath>
 
-/// Turns an item about a horizontal line. It is seen without perspective, which would push a cell
-/// over the sides of its list.
+namespace {
+
+/// Turns a point of the view about the view's top edge, as seen from in front of its centre. The
+/// eye is far enough away for no cell near the view to reach it.
+QTransform tilted(qreal degrees, QSizeF view)
+{
+    if (degrees == 0)
+        return {};
+    const qreal angle = qDegreesToRadians(degrees);
+    const qreal eyeDistance = 2 * view.height() + 4 * view.width();
+    const QPointF centre = QRectF({}, view).center();
+    const QTransform aboutCentre(1, 0, 0, 0, qCos(angle), qSin(angle) / eyeDistance, -centre.x(),
+                                 -centre.y(), 1);
+    return aboutCentre * QTransform::fromTranslate(centre.x(), centre.y());
+}
+
+} // namespace
+
 class ItemRenderer::Tilt : public QQuickTransform
 {
 public:
     using QQuickTransform::QQuickTransform;
 
-    void set(qreal degrees, qreal lineY)
+    void set(const QTransform &transform)
     {
-        const qreal shortening = qCos(qDegreesToRadians(degrees));
-        m_transform = QTransform(1, 0, 0, shortening, 0, lineY * (1 - shortening));
+        m_transform = transform;
         update();
     }
 
@@ -42,12 +57,13 @@ void ItemRenderer::showItem(const SelectableList &list, int index)
     emit itemChanged();
 }
 
-void ItemRenderer::moveTo(const CellPlace &place)
+void ItemRenderer::moveTo(const CellPlace &place, const QRectF &view)
 {
-    setPosition(place.bounds.topLeft());
+    setPosition(place.bounds.topLeft() - view.topLeft());
     setSize(place.bounds.size());
     setScale(place.scale);
     setOpacity(place.alpha.value_or(opacity()));
     setZ(place.depth.value_or(z()));
-    m_tilt->set(place.tilt, -y());
+    const QTransform toView = QTransform::fromTranslate(x(), y());
+    m_tilt->set(toView * tilted(place.tilt, view.size()) * toView.inverted());
 }

@@ -23,7 +23,8 @@ public:
     bool isSelected() const { return m_selected; }
 
     void showItem(const SelectableList &list, int index);
-    void moveTo(const CellPlace &place);
+    /// `view` is the part of the layout that the cell's parent shows.
+    void moveTo(const CellPlace &place, const QRectF &view);
 
 signals:
     void itemChanged();

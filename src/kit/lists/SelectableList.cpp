@@ -36,6 +36,17 @@ QString SelectableList::labelAt(int index) const
     return item.toMap().value("label", item).toString();
 }
 
+void SelectableList::setLayout(CellLayout *layout)
+{
+    if (m_layout)
+        disconnect(m_layout, &CellLayout::changed, this, &SelectableList::placementChanged);
+    m_layout = layout;
+    if (layout)
+        connect(layout, &CellLayout::changed, this, &SelectableList::placementChanged);
+    emit layoutChanged();
+    emit placementChanged();
+}
+
 void SelectableList::setSelectedIndex(int index)
 {
     if (index >= 0 || !requiresSelection())

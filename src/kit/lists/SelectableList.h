@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CellLayout.h"
 #include "Skinnable.h"
 
 #include <QAbstractItemModel>
@@ -11,6 +12,7 @@ class SelectableList : public Skinnable
     QML_ELEMENT
     Q_PROPERTY(QVariant dataProvider READ dataProvider WRITE setDataProvider NOTIFY itemsChanged)
     Q_PROPERTY(QQmlComponent *itemRenderer MEMBER m_itemRenderer NOTIFY itemRendererChanged)
+    Q_PROPERTY(CellLayout *layout READ layout WRITE setLayout NOTIFY layoutChanged)
     Q_PROPERTY(
         int selectedIndex READ selectedIndex WRITE setSelectedIndex NOTIFY selectedIndexChanged)
 
@@ -29,6 +31,9 @@ public:
     /// Makes the cells. Its root is an ItemRenderer.
     QQmlComponent *itemRenderer() const { return m_itemRenderer; }
 
+    CellLayout *layout() const { return m_layout; }
+    virtual void setLayout(CellLayout *layout);
+
     /// -1 for none. An index beyond the end selects the last item.
     int selectedIndex() const { return m_selectedIndex; }
     void setSelectedIndex(int index);
@@ -38,6 +43,9 @@ public:
 signals:
     void itemsChanged();
     void itemRendererChanged();
+    void layoutChanged();
+    /// The layout was replaced, or one of its settings changed.
+    void placementChanged();
     void selectedIndexChanged();
     void change();
 
@@ -55,5 +63,6 @@ private:
     QVariantList m_array;
     QPointer<QAbstractItemModel> m_model;
     QQmlComponent *m_itemRenderer = nullptr;
+    QPointer<CellLayout> m_layout;
     int m_selectedIndex = -1;
 };

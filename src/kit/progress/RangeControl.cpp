@@ -28,6 +28,12 @@ qreal RangeControl::position() const
     return m_maximum > m_minimum ? (value() - m_minimum) / (m_maximum - m_minimum) : 0;
 }
 
+QString RangeControl::percentText() const
+{
+    constexpr qreal roundingError = 1e-9; // 100 * 0.29 is just below 29
+    return QString::number(int(100 * position() + roundingError)) + u'%';
+}
+
 void RangeControl::setEventSource(QObject *source)
 {
     if (source == m_eventSource)

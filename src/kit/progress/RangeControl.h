@@ -15,6 +15,8 @@ class RangeControl : public Skinnable
     Q_PROPERTY(qreal value READ value WRITE setValue NOTIFY valueChanged)
     /// How far the value is through the range, from 0 to 1. An empty range gives 0.
     Q_PROPERTY(qreal position READ position NOTIFY valueChanged)
+    /// The position in whole percent, such as "99%". Only a full range gives "100%".
+    Q_PROPERTY(QString percentText READ percentText NOTIFY valueChanged)
     /// An object with a signal `progress(loaded, total)`. The control does not keep it alive.
     Q_PROPERTY(QObject *eventSource READ eventSource WRITE setEventSource NOTIFY eventSourceChanged)
 
@@ -24,6 +26,7 @@ public:
     qreal value() const;
     void setValue(qreal value);
     qreal position() const;
+    QString percentText() const;
 
     QObject *eventSource() const { return m_eventSource; }
     void setEventSource(QObject *source);

@@ -5,8 +5,6 @@ import Vocamo.Kit
 RangeControl {
     id: bar
 
-    readonly property string percentText: Math.floor(100 * position + 1e-9) + "%"
-
     defaultSkin: Qt.resolvedUrl("DownloadProgressBarSkin.qml")
     Accessible.role: Accessible.ProgressBar
     Accessible.name: percentText

@@ -33,17 +33,19 @@ Item {
         }
     }
     // The percentage stands at the bar's end: inside when there is room, else after it.
+    // A bar too low for readable text goes without.
     PlainLabel {
         readonly property bool inside: bar.width >= width
 
         objectName: "progressBar"
         x: inside ? bar.width - width : bar.width
         height: skin.height
+        visible: height >= font.pixelSize
         leftPadding: Look.smallGap
         rightPadding: Look.smallGap
         text: skin.host.percentText
         color: inside ? Look.white : Look.deep
-        font.pixelSize: Math.min(Look.smallText, skin.height - 3)
+        font.pixelSize: Look.smallText
         font.weight: Font.Medium
     }
 }

@@ -10,6 +10,8 @@ Popup {
     // Left empty, it becomes "Loading..." when the pop-up is shown.
     property string msgLoading
 
+    backdropOpacity: 0
+
     Item {
         implicitWidth: cursor.parent.width
         implicitHeight: PopupManager.layer.height
@@ -24,7 +26,6 @@ Popup {
             anchors.fill: parent
             padding: Look.margin
             text: cursor.msgLoading
-            color: Look.white
             font.pixelSize: Look.titleText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap

@@ -2,6 +2,16 @@
 
 #include "SelectableList.h"
 
+#include <limits>
+
+namespace {
+
+/// What a 32-bit number holds in twentieths of a unit.
+constexpr qreal smallestX = std::numeric_limits<qint32>::min() / 20.0;
+constexpr qreal largestX = std::numeric_limits<qint32>::max() / 20.0;
+
+} // namespace
+
 HorizontalSpinnerLayout::HorizontalSpinnerLayout(SelectableList *list)
     : CellLayout(list)
     , m_list(list)
@@ -10,6 +20,7 @@ HorizontalSpinnerLayout::HorizontalSpinnerLayout(SelectableList *list)
     connect(list, &SelectableList::itemsChanged, this, &Self::changed);
     connect(this, &Self::changed, this, &Self::updateForcedWrap);
     connect(this, &Self::changed, this, &Self::indicesInViewChanged);
+    connect(this, &Self::scrollPositionChanged, this, &Self::keepCoordinatesInRange);
     connect(this, &Self::scrollPositionChanged, this, &Self::indicesInViewChanged);
 }
 
@@ -31,7 +42,18 @@ QSizeF HorizontalSpinnerLayout::contentSize(const Viewport &view) const
 
 QList<CellPlace> HorizontalSpinnerLayout::placeCells(const Viewport &view) const
 {
-    return row().place(view.position, view.size.height());
+    return row().place(view.position, m_xOffset, view.size.height());
+}
+
+qreal HorizontalSpinnerLayout::middlePosition(int index, const Viewport &view) const
+{
+    const SpinnerRow row = this->row();
+    return row.positionOf(row.closestElement(index, view.position));
+}
+
+QRectF HorizontalSpinnerLayout::clipRect(const Viewport &view) const
+{
+    return {{view.position + m_xOffset, 0}, view.size};
 }
 
 void HorizontalSpinnerLayout::setScrollPosition(qreal position)
@@ -62,4 +84,13 @@ void HorizontalSpinnerLayout::updateForcedWrap()
     const bool forced = m_requestedWrapElements && row().allItemsFit();
     if (std::exchange(m_forceNoWrapElements, forced) != forced)
         emit forceNoWrapElementsChange();
+}
+
+void HorizontalSpinnerLayout::keepCoordinatesInRange()
+{
+    const qreal left = m_scrollPosition + m_xOffset;
+    if (left >= smallestX && left + m_columnWidth <= largestX)
+        return;
+    m_xOffset = -m_scrollPosition;
+    emit xOffsetChanged();
 }

@@ -13,6 +13,9 @@ class HorizontalSpinnerLayout : public CellLayout
     Q_PROPERTY(qreal columnWidth MEMBER m_columnWidth NOTIFY changed)
     Q_PROPERTY(qreal viewWidth MEMBER m_viewWidth NOTIFY changed)
     Q_PROPERTY(qreal scrollPosition READ scrollPosition NOTIFY scrollPositionChanged)
+    /// Shifts the cells and the clipping rectangle alike. The layout sets it to bring their
+    /// coordinates back to 0 when the row has turned very far.
+    Q_PROPERTY(qreal xOffset MEMBER m_xOffset NOTIFY xOffsetChanged)
     Q_PROPERTY(bool requestedWrapElements MEMBER m_requestedWrapElements NOTIFY changed)
     Q_PROPERTY(bool forceNoWrapElements READ forceNoWrapElements NOTIFY forceNoWrapElementsChange)
     Q_PROPERTY(bool wrapElements READ wrapElements NOTIFY changed)
@@ -25,6 +28,8 @@ public:
     SpinnerRow row() const;
     QSizeF contentSize(const Viewport &view) const override;
     QList<CellPlace> placeCells(const Viewport &view) const override;
+    qreal middlePosition(int index, const Viewport &view) const override;
+    QRectF clipRect(const Viewport &view) const override;
 
     qreal scrollPosition() const { return m_scrollPosition; }
     void setScrollPosition(qreal position);
@@ -44,16 +49,19 @@ public:
 
 signals:
     void scrollPositionChanged();
+    void xOffsetChanged();
     void forceNoWrapElementsChange();
     void indicesInViewChanged();
 
 private:
     void updateForcedWrap();
+    void keepCoordinatesInRange();
 
     SelectableList *m_list;
     qreal m_columnWidth = 0;
     qreal m_viewWidth = 0;
     qreal m_scrollPosition = 0;
+    qreal m_xOffset = 0;
     bool m_requestedWrapElements = true;
     bool m_forceNoWrapElements = false;
 };

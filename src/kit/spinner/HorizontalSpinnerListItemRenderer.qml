@@ -25,7 +25,8 @@ ItemRenderer {
         padding: Look.gap
         text: cell.label
         color: cell.selected && cell.useAccentColor ? cell.accentColor : cell.color
-        opacity: enabled ? 1 : 0.5
+        // A disabled list fades as a whole, so its cells do not fade a second time.
+        opacity: enabled || cell.parent && !cell.parent.enabled ? 1 : 0.5
         font.weight: Font.Medium
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight

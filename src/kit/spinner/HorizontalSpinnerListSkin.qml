@@ -7,6 +7,7 @@ Item {
     id: skin
 
     required property HorizontalSpinnerList host
+    readonly property HorizontalSpinnerLayout layout: host.layout as HorizontalSpinnerLayout
     readonly property int borderThickness: SpinnerDensity.borderThickness(UIModelLocator.applicationDPI)
 
     implicitWidth: Math.max(16, typicalCell.implicitWidth)
@@ -54,18 +55,17 @@ Item {
             anchors.fill: parent
             clip: true
             list: skin.host
-            layout: skin.host.layout
-            scrollPosition: skin.host.layout.scrollPosition
+            scrollPosition: skin.layout.scrollPosition
         }
     }
     Binding {
-        target: skin.host.layout
+        target: skin.layout
         property: "columnWidth"
         value: skin.width
         restoreMode: Binding.RestoreNone
     }
     Binding {
-        target: skin.host.layout
+        target: skin.layout
         property: "viewWidth"
         value: scroller.width
         restoreMode: Binding.RestoreNone

@@ -11,18 +11,19 @@ class SpinnerList : public SelectableList
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(HorizontalSpinnerLayout *layout READ layout CONSTANT)
     Q_PROPERTY(bool wrapElements READ wrapElements WRITE setWrapElements NOTIFY wrapElementsChanged)
     Q_PROPERTY(int caretIndex READ selectedIndex NOTIFY selectedIndexChanged)
 
 public:
     explicit SpinnerList(QQuickItem *parent = nullptr);
 
-    HorizontalSpinnerLayout *layout() const { return m_layout; }
+    /// Its layout, which is always its own: a request for another one is ignored.
+    HorizontalSpinnerLayout *columns() const { return m_columns; }
+    void setLayout(CellLayout *) override { }
 
     /// Reads false while all the items fit into the view, whatever was asked for.
-    bool wrapElements() const { return m_layout->wrapElements(); }
-    void setWrapElements(bool wrap) { m_layout->setRequestedWrapElements(wrap); }
+    bool wrapElements() const { return m_columns->wrapElements(); }
+    void setWrapElements(bool wrap) { m_columns->setRequestedWrapElements(wrap); }
 
     /// False for an item whose field "_enabled_" is false, 0 or the empty text.
     bool isItemEnabled(int index) const override;
@@ -46,7 +47,7 @@ private:
     void glideTo(int element, bool dispatchChange);
     void selectCentredItem();
 
-    HorizontalSpinnerLayout *m_layout;
+    HorizontalSpinnerLayout *m_columns;
     QVariantAnimation m_glide;
     bool m_glideDispatchesChange = false;
     qreal m_swipeStart = 0;

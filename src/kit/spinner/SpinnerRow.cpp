@@ -68,14 +68,14 @@ std::pair<int, int> SpinnerRow::indicesInView(qreal position) const
     return {indexOf(elementAt(position)), indexOf(elementAt(right))};
 }
 
-QList<CellPlace> SpinnerRow::place(qreal position, qreal height) const
+QList<CellPlace> SpinnerRow::place(qreal position, qreal xOffset, qreal height) const
 {
     const int first = elementAt(position);
     const int end = wraps() ? first + count : count;
 
     QList<CellPlace> places;
     for (int element = first; element < end; ++element) {
-        const QRectF bounds(element * columnWidth - position, 0, columnWidth, height);
+        const QRectF bounds(element * columnWidth + xOffset, 0, columnWidth, height);
         places << CellPlace{.index = indexOf(element), .bounds = bounds};
         if ((element - first) * columnWidth > viewWidth)
             break;

@@ -35,9 +35,9 @@ struct SpinnerRow
 
     /// The first and last item in view, or -1 twice.
     std::pair<int, int> indicesInView(qreal position) const;
-    /// The cells from the view's left edge to one column past its right edge. They are placed
-    /// relative to the view, so their coordinates stay small however far the row has turned.
-    QList<CellPlace> place(qreal position, qreal height) const;
+    /// The cells from the view's left edge to one column past its right edge. Element 0 would
+    /// start at `xOffset`.
+    QList<CellPlace> place(qreal position, qreal xOffset, qreal height) const;
 
 private:
     int elementAt(qreal x) const;

@@ -46,7 +46,7 @@ TEST_F(HubTest, ShowsTheFiguresAndStatesOfThisDeckAlone)
                 ElementsAre("Level 1", "Stage 1", "Stage 2", "Stage 10"));
     EXPECT_THAT(plants("level1"), ElementsAre("grow", "modepass", "water"));
     EXPECT_THAT(plants("level2"), ElementsAre("seed"));
-    EXPECT_TRUE(app.sees("27%"));
+    EXPECT_EQ(app.property("progressBar", "percentText"), "27%");
 }
 
 TEST_F(HubTest, ADamagedDeckLeavesTheScoreAndAWayBack)

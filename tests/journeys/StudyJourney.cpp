@@ -79,8 +79,11 @@ TEST_P(StudyJourney, ReadsAnEntryAsRowAndCardAndFindsItUnderFavorite)
     signIn();
     loadDeck(visit.deck);
     app.tap(visit.deck);
-    for (const QString &target : visit.road)
+    for (const QString &target : visit.road) {
+        app.item(target);
+        shoot("road-" + target.toLower().remove(u' '));
         app.tap(target);
+    }
     unlock("listing");
     shoot("listing-closed");
 

@@ -128,7 +128,8 @@ def emoji_bitmaps(font_file, characters):
 
 
 def picture(bitmap, background):
-    return run("convert", "-limit", "thread", "1", "-size", "500x500", f"xc:{background}",
+    return run("convert", "-limit", "thread", "1", "-size", "500x500", "xc:white",
+               "-fill", background, "-draw", "roundrectangle 0,0 499,499 32,32",
                "-fill", "#FFFFFFA0", "-draw", "circle 250,250 250,40",
                "(", "png:-", "-filter", "Lanczos", "-resize", "290x290", ")",
                "-gravity", "center", "-composite", "-strip", "-quality", "90", "jpg:-",

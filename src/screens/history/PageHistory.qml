@@ -9,8 +9,6 @@ import Vocamo.Theme
 View {
     id: page
 
-    readonly property real columnWidth: Math.min(width - 2 * Look.margin, Look.columnWidth)
-
     objectName: "PageHistory"
     title: qsTr("History")
 
@@ -20,13 +18,14 @@ View {
 
     ColumnLayout {
         objectName: "myContainer"
-        anchors.fill: parent
-        anchors.topMargin: Look.gap
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Look.gap
+        width: Math.min(page.width - 2 * Look.margin, Look.columnWidth)
+        height: page.height - y
         spacing: Look.smallGap
 
         Card {
-            Layout.alignment: Qt.AlignHCenter
-            implicitWidth: page.columnWidth
+            Layout.fillWidth: true
             implicitHeight: 88
 
             Picture {
@@ -68,13 +67,11 @@ View {
             objectName: "li_history"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            leftMargin: (page.width - page.columnWidth) / 2
-            rightMargin: leftMargin
             bottomMargin: Look.gap
             model: controller.rows
 
             delegate: ListHistoryRenderer {
-                width: page.columnWidth
+                width: list.width
             }
 
             PlainLabel {

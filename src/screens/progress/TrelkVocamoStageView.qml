@@ -17,7 +17,6 @@ View {
     }
 
     StageList {
-        anchors.fill: parent
         controller: stages
     }
 }

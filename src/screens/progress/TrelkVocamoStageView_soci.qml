@@ -10,7 +10,6 @@ GroupPage {
     }
 
     StageList {
-        anchors.fill: parent
         controller: groups
     }
 }

@@ -20,7 +20,7 @@ View {
         id: controller
     }
 
-    DeckColumn {
+    CardColumn {
         objectName: "catalogue_list"
         model: controller.dpDeckLoad
 

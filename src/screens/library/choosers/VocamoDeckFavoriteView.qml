@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Vocamo.Kit
 import Vocamo.Library
+import Vocamo.Theme
 
 View {
     objectName: "VocamoDeckFavoriteView"
@@ -14,7 +15,7 @@ View {
     FlowerBed {
         list: deck_list
     }
-    DeckColumn {
+    CardColumn {
         id: deck_list
 
         objectName: "deck_list"

@@ -47,7 +47,7 @@ View {
     FlowerBed {
         list: deck_list
     }
-    DeckColumn {
+    CardColumn {
         id: deck_list
 
         objectName: "deck_list"
@@ -88,7 +88,7 @@ View {
         active: view.editing
 
         Item {
-            DeckColumn {
+            CardColumn {
                 id: edit_deck_list
 
                 objectName: "edit_deck_list"

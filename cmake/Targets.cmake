@@ -57,6 +57,13 @@ function(vocamo_add_qml_module target)
         SOURCES ${arg_SOURCES}
         QML_FILES ${arg_QML} ${arg_SINGLETONS}
         ${cachegen})
+
+    # Compiled QML is a C++ file of plain data for each document. Built as one, they spare the
+    # compiler reading Qt's headers for each.
+    get_target_property(compiled_qml ${target} SOURCES)
+    list(FILTER compiled_qml INCLUDE REGEX "/qmlcache/.*_qml\\.cpp$")
+    set_source_files_properties(${compiled_qml} PROPERTIES UNITY_GROUP qml)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
 endfunction()
 
 # vocamo_link_qml(<program> <target>...)

@@ -15,8 +15,11 @@ DesktopPlatform::DesktopPlatform(const Settings &settings)
           .microphone = m_microphone,
       }
 {
-    // Without TZ, the C library looks at this file again for every date that it converts. Opening
-    // a deck package converts one for each of thousands of entries, and the screen would stutter.
+    nameTimeZone();
+}
+
+void DesktopPlatform::nameTimeZone()
+{
     if (!qEnvironmentVariableIsSet("TZ"))
         qputenv("TZ", ":/etc/localtime");
 }

@@ -17,6 +17,11 @@ public:
 
     const Platform &platform() const { return m_platform; }
 
+    /// Without TZ, the C library looks at /etc/localtime again for every date that it converts.
+    /// Opening a deck package converts one for each of thousands of entries, and the screen would
+    /// stutter. The constructor calls this.
+    static void nameTimeZone();
+
 private:
     SystemClock m_clock;
     SystemRandom m_random;

@@ -60,6 +60,36 @@ void AppDriver::quit()
     settle();
 }
 
+void AppDriver::submitLogin(const QString &username, const QString &password) const
+{
+    fillIn("txtUsername", username);
+    fillIn("txtPassword", password);
+    tap("loginButton");
+}
+
+void AppDriver::beginLoad(const QString &title) const
+{
+    tap("btnAdd");
+    tap(title, item("VocamoDownloadListView"));
+    tap("buttonLoad");
+}
+
+void AppDriver::finishLoad() const
+{
+    if (!eventually([this] { return find("Saving File...\n") || find("VocamoDeckView"); }))
+        throw std::runtime_error("The deck was not registered");
+    if (find("PopupLoader"))
+        wait(1s);
+    item("VocamoDeckView");
+    settle();
+}
+
+void AppDriver::loadDeck(const QString &title) const
+{
+    beginLoad(title);
+    finishLoad();
+}
+
 void AppDriver::openTab(Tab tab) const
 {
     constexpr std::array buttons{"decksTab", "favoriteTab", "historyTab", "settingTab"};

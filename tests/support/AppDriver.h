@@ -25,6 +25,15 @@ public:
     void startSignedIn();
     void quit();
 
+    /// Fills in the sign-in form and sends it.
+    void submitLogin(const QString &username, const QString &password) const;
+    /// Goes from "My Decks" through the catalogue to the deck's "Load Deck" screen, and taps Load.
+    void beginLoad(const QString &title) const;
+    /// Sees a load through to "My Decks". The app's clock moves on by the loader's second.
+    void finishLoad() const;
+    /// Loads a deck of the catalogue, from "My Decks" and back to it.
+    void loadDeck(const QString &title) const;
+
     void openTab(Tab tab) const;
     /// The navigator of the shown tab or, away from the home view, the main one.
     Navigator &navigator() const;

@@ -1,7 +1,5 @@
 #include "Journey.h"
 
-#include <stdexcept>
-
 Journey::Journey(TestPlatform::Audio audio)
     : world(server.settings(), audio)
 {
@@ -22,41 +20,11 @@ void Journey::signIn(const DemoAccount &account)
     settle();
 }
 
-void Journey::submitLogin(const QString &username, const QString &password)
-{
-    app.fillIn("txtUsername", username);
-    app.fillIn("txtPassword", password);
-    app.tap("loginButton");
-}
-
 void Journey::restart()
 {
     app.start();
     app.item("TrelkVocamoHomeView");
     settle();
-}
-
-void Journey::beginLoad(const QString &title)
-{
-    app.tap("btnAdd");
-    app.tap(title, app.item("VocamoDownloadListView"));
-    app.tap("buttonLoad");
-}
-
-void Journey::finishLoad()
-{
-    if (!eventually([this] { return app.find("Saving File...\n") || app.find("VocamoDeckView"); }))
-        throw std::runtime_error("The deck was not registered");
-    if (app.find("PopupLoader"))
-        app.wait(1s);
-    app.item("VocamoDeckView");
-    settle();
-}
-
-void Journey::loadDeck(const QString &title)
-{
-    beginLoad(title);
-    finishLoad();
 }
 
 QString Journey::orvaneHandOff(const DemoAccount &account, TokenLifetimes lifetimes)

@@ -14,18 +14,17 @@ protected:
 
     /// Starts the app if need be, signs in through the form and waits for the home view.
     void signIn(const DemoAccount &account = Accounts::demo);
-    /// Fills in the sign-in form and sends it.
-    void submitLogin(const QString &username, const QString &password);
     /// Ends the app, starts it again and waits for the home view.
     void restart();
-    void openTab(Tab tab) const { app.openTab(tab); }
 
-    /// Goes from "My Decks" through the catalogue to the deck's "Load Deck" screen, and taps Load.
-    void beginLoad(const QString &title);
-    /// Sees a load through to "My Decks". The app's clock moves on by the loader's second.
-    void finishLoad();
-    /// Loads a deck of the catalogue, from "My Decks" and back to it.
-    void loadDeck(const QString &title);
+    void submitLogin(const QString &name, const QString &password) const
+    {
+        app.submitLogin(name, password);
+    }
+    void openTab(Tab tab) const { app.openTab(tab); }
+    void beginLoad(const QString &title) const { app.beginLoad(title); }
+    void finishLoad() const { app.finishLoad(); }
+    void loadDeck(const QString &title) const { app.loadDeck(title); }
 
     /// The address with which the sibling app would hand `account` over.
     QString orvaneHandOff(const DemoAccount &account, TokenLifetimes lifetimes = {});

@@ -112,3 +112,15 @@ Samples PrivateSoundServer::takeHeard()
     return heard.first(found ? std::max<qsizetype>(found->start - Microphone::sampleRate / 50, 0)
                              : 0);
 }
+
+std::chrono::microseconds PrivateSoundServer::awaitBlock()
+{
+    qint64 samples = 0;
+    // The first reading may hold several blocks.
+    for (int reading = 0; reading < 2; ++reading) {
+        EXPECT_TRUE(m_ear.waitForReadyRead());
+        samples = m_ear.bytesAvailable() / qint64(sizeof(float));
+        m_ear.skip(samples * qint64(sizeof(float)));
+    }
+    return std::chrono::microseconds(1s) * samples / Microphone::sampleRate;
+}

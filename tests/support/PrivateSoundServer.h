@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <chrono>
+
 /// A PulseAudio server for this process, with a speaker that the test listens to and a microphone
 /// that it speaks into. Qt connects to a sound server only once, so there is one for the process,
 /// and it must be asked for before the first real sound.
@@ -18,6 +20,11 @@ public:
 
     /// What the speaker has played since the last call, up to this moment.
     Samples takeHeard();
+    /// Forgets what has been played, and blocks until the speaker has put out one more block of
+    /// samples. Gives its length, which is also the time until the first sample of takeHeard().
+    std::chrono::microseconds awaitBlock();
+    /// For a long run, in whose memory all that is not taken would pile up.
+    void stopListening() { m_ear.close(); }
 
 private:
     PrivateSoundServer();

@@ -1,0 +1,7 @@
+import QtQuick
+
+Window {
+    width: 480
+    height: 800
+    visible: true
+}

@@ -22,7 +22,7 @@ std::optional<int> numberAt(const QString &text, int position, int length)
 
 QDateTime ISO8601Util::parseDateTimeString(const QString &text)
 {
-    const QDateTime epoch = QDateTime::fromSecsSinceEpoch(0, Qt::UTC);
+    QDateTime epoch = QDateTime::fromSecsSinceEpoch(0, Qt::UTC);
     if (text.isEmpty() || text == "undefined")
         return epoch;
 

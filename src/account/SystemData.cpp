@@ -19,7 +19,7 @@ QString SystemData::UID() const
     if (file.exists())
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 
-    const QString identifier = m_platform.random.uuid();
+    QString identifier = m_platform.random.uuid();
     if (!Files::writeWhole(file.fileName(), identifier.toUtf8()))
         logAccount("Cannot write " + file.fileName());
     return identifier;

@@ -7,7 +7,7 @@ namespace {
 constexpr std::chrono::milliseconds sliceLength(4);
 
 /// Deleting a large file in one go would take several frames, so it is shortened by this much.
-constexpr qint64 pieceSize = 4 * 1024 * 1024;
+constexpr qint64 pieceSize = 4LL * 1024 * 1024;
 
 } // namespace
 

@@ -51,7 +51,7 @@ std::optional<QByteArray> inflated(const QByteArray &deflated)
     const auto release = qScopeGuard([&] { inflateEnd(&stream); });
 
     QByteArray content;
-    std::array<char, 16 * 1024> piece{};
+    std::array<char, 16UL * 1024> piece{};
     int status = Z_OK;
     while (status == Z_OK) {
         stream.next_out = reinterpret_cast<Bytef *>(piece.data());

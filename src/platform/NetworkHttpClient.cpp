@@ -11,7 +11,7 @@
 namespace {
 
 /// The most that a download holds in memory; the socket waits while this much is unread.
-constexpr qint64 streamBufferSize = 256 * 1024;
+constexpr qint64 streamBufferSize = 256LL * 1024;
 
 int statusOf(const QNetworkReply &reply)
 {

@@ -31,6 +31,7 @@ float SampleConverter::mixDown(const char *frame) const
 {
     float sum = 0;
     for (int channel = 0; channel < m_format.channelCount(); ++channel)
-        sum += m_format.normalizedSampleValue(frame + channel * m_format.bytesPerSample());
+        sum +=
+            m_format.normalizedSampleValue(frame + qsizetype(channel) * m_format.bytesPerSample());
     return sum / float(m_format.channelCount());
 }

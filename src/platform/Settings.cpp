@@ -27,7 +27,7 @@ public:
 
     QString matching(const QString &key, const QString &pattern, const QString &expected)
     {
-        const QString value = m_values.value(key);
+        QString value = m_values.value(key);
         const QRegularExpression whole(QRegularExpression::anchoredPattern(pattern));
         require(whole.match(value).hasMatch(), key, expected);
         return value;
@@ -59,7 +59,7 @@ public:
 
     QString certificateFile(const QString &key)
     {
-        const QString path = m_values.value(key);
+        QString path = m_values.value(key);
         require(path.isEmpty() || holdsCertificate(path), key, "the path of a PEM certificate");
         return path;
     }

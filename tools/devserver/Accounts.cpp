@@ -58,7 +58,7 @@ QMap<QString, QString> Accounts::displayNames() const
 IssuedTokens Accounts::issueTokens(const QString &userId, TokenLifetimes lifetimes)
 {
     const auto issue = [&](const QString &kind, qint64 expiry) {
-        const QString token = QUuid::createUuid().toString(QUuid::Id128);
+        QString token = QUuid::createUuid().toString(QUuid::Id128);
         m_records.put(tokenKey(kind, token), {{"user", userId}, {"expiry", expiry}});
         return token;
     };

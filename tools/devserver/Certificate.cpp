@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr long secondsPerDay = 24 * 60 * 60;
+constexpr long secondsPerDay = 24L * 60 * 60;
 constexpr long validDays = 3650;
 
 template<typename T, typename Free>

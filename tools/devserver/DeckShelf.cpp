@@ -30,7 +30,7 @@ bool extract(const QString &package, const QString &entryName, QFile &target)
     if (!entry)
         return false;
 
-    std::array<char, 64 * 1024> buffer;
+    std::array<char, 64UL * 1024> buffer;
     zip_int64_t size = 0;
     while ((size = zip_fread(entry.get(), buffer.data(), buffer.size())) > 0)
         target.write(buffer.data(), size);

@@ -12,7 +12,7 @@
 namespace {
 
 /// How much of a body waits in the socket's buffer at a time.
-constexpr qint64 chunkSize = 256 * 1024;
+constexpr qint64 chunkSize = 256LL * 1024;
 
 struct ByteRange
 {

@@ -62,9 +62,9 @@ struct TokenExpiredEvent : Event
 /// What the results of all sign-ins have in common.
 struct SignInEvent : Event
 {
-    SignInEvent(QString type, const User &user)
+    SignInEvent(QString type, User user)
         : Event(std::move(type), true, true)
-        , user(user)
+        , user(std::move(user))
     {
     }
 

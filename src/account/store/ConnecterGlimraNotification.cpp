@@ -47,7 +47,7 @@ ConnecterGlimraNotification::getGlimraNotificationById(int id) const
 
 QList<GlimraNotification> ConnecterGlimraNotification::getGlimraNotifications() const
 {
-    const QList<GlimraNotification> notifications =
+    QList<GlimraNotification> notifications =
         read("SELECT * FROM ov_glimra_notification ORDER BY gn_created DESC").map(notificationFrom);
     for (const GlimraNotification &notification : notifications)
         logAccount(notification.gn_message);

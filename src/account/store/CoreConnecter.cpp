@@ -42,7 +42,7 @@ CoreConnecter::CoreConnecter(const Platform &platform, const QString &folder)
 
 QString CoreConnecter::FILE_DB() const
 {
-    const QString path = m_folder + u'/' + currentFileName;
+    QString path = m_folder + u'/' + currentFileName;
     if (!QFile::exists(path))
         createFile(path);
     return path;

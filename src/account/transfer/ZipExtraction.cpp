@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr qsizetype pieceSize = 64 * 1024;
+constexpr qsizetype pieceSize = 64LL * 1024;
 
 /// Where an entry goes; nothing for a folder, or for a name that would leave the destination.
 std::optional<QString> targetOf(QString entryName, const QString &destination)

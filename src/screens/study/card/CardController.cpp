@@ -60,7 +60,7 @@ std::optional<DeckEntry> CardController::search(int wid)
     const DeckTraits &traits = DeckTraits::of(shareData().DeckType);
     const DeckEntries deck(m_database, shareData());
     for (std::optional<int> id = wid; id; id = following(*id)) {
-        const std::optional<DeckEntry> found =
+        std::optional<DeckEntry> found =
             traits.hasLevels ? deck.findInStage(*id, shareData().userStage) : deck.find(*id);
         if (found || traits.holdsSentences || *id == shareData().end_card)
             return found;

@@ -13,5 +13,6 @@ public:
     void stopAll() override;
 
 private:
+    QObject m_retiredSinks; ///< their parent, until it is safe to delete them
     QObject m_playbacks; ///< their parent
 };

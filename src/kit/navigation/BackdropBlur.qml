@@ -1,6 +1,29 @@
-import Qt5Compat.GraphicalEffects
+import QtQuick
 
-FastBlur {
-    // FastBlur's radius spans both sides of a pixel.
-    radius: 2 * 4
+// Blurs an item by about 4 units: its picture is halved twice and doubled twice. Unlike a blur
+// effect, that needs no shaders, whose first use would hold up the screen.
+ShaderEffectSource {
+    id: blur
+
+    required property Item source
+
+    sourceItem: quarter
+    textureSize: half.textureSize
+
+    ShaderEffectSource {
+        id: half
+
+        anchors.fill: parent
+        visible: false
+        sourceItem: blur.source
+        textureSize: Qt.size(width / 2, height / 2)
+    }
+    ShaderEffectSource {
+        id: quarter
+
+        anchors.fill: parent
+        visible: false
+        sourceItem: half
+        textureSize: Qt.size(width / 4, height / 4)
+    }
 }

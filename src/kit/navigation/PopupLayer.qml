@@ -1,4 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import Vocamo.Kit
 
 // Holds the window's content and, over it, every open Popup, the newest on top.
 Item {
@@ -15,12 +17,13 @@ Item {
         anchors.fill: parent
     }
 
-    // Loaded by name, so that the effect's module is not loaded before the first pop-up.
-    Loader {
+    LazyItem {
         anchors.fill: parent
         active: root.hasModalPopup && GraphicsInfo.api !== GraphicsInfo.Software
-        source: "BackdropBlur.qml"
-        onLoaded: item.source = page
+
+        BackdropBlur {
+            source: page
+        }
     }
 
     Item {

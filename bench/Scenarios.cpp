@@ -41,31 +41,43 @@ bool isShown(const QImage &picture)
     return true;
 }
 
-/// The display is black until a window has drawn its first frame.
-bool isWindowDrawn()
+/// Black without a window, and white for a window that shows nothing.
+QColor windowColour()
 {
-    return shown({240, 400, 1, 1}).pixelColor(0, 0) != Qt::black;
+    return shown({240, 400, 1, 1}).pixelColor(0, 0);
 }
 
-std::shared_ptr<QProcess> timeStart(Rig &rig, const QString &program, Readings &readings,
+bool isBareWindow(const QColor &colour)
+{
+    return colour == Qt::white;
+}
+
+bool isLaunchImage(const QColor &colour)
+{
+    return colour != Qt::black && colour != Qt::white;
+}
+
+std::shared_ptr<QProcess> timeStart(Rig &rig, const QString &program,
+                                    bool (*isFirstWindow)(const QColor &), Readings &readings,
                                     const QString &name)
 {
-    await("the last window to go", std::not_fn(isWindowDrawn));
+    await("the last window to go", [] { return windowColour() == Qt::black; });
     const Stopwatch stopwatch;
     const std::shared_ptr<QProcess> process = rig.start(program);
-    await("a window", isWindowDrawn);
+    await("a window", [=] { return isFirstWindow(windowColour()); });
     readings.add(name, stopwatch.milliseconds());
     return process;
 }
 
 void runBothPrograms(Rig &rig, const QImage &myDecks, Readings &readings)
 {
-    std::shared_ptr<QProcess> process = timeStart(rig, VOCAMO_PROGRAM, readings, "start_ms");
+    std::shared_ptr<QProcess> process =
+        timeStart(rig, VOCAMO_PROGRAM, isLaunchImage, readings, "start_ms");
     await("My Decks", [&] { return isShown(myDecks); });
     readings.add("memory_mb", residentMegabytes(process->processId()));
 
     process.reset();
-    process = timeStart(rig, BARE_WINDOW_PROGRAM, readings, "bare_start_ms");
+    process = timeStart(rig, BARE_WINDOW_PROGRAM, isBareWindow, readings, "bare_start_ms");
     readings.add("bare_memory_mb", residentMegabytes(process->processId()));
 }
 

@@ -28,7 +28,7 @@ int main(int argc, char *argv[])
 
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("Vocamo");
-    DesktopPlatform::nameTimeZone();
+    DesktopPlatform::tuneCLibrary();
     GTEST_FLAG_SET(throw_on_failure, true);
 
     const auto trial = trials.value(QGuiApplication::arguments().value(1));

@@ -6,6 +6,7 @@ Window {
     id: window
 
     required property Vocamo_ios2 application
+    readonly property bool hasLaunchImage: launchImage.status !== Image.Loading
 
     width: 480
     height: 800
@@ -14,15 +15,19 @@ Window {
     visible: true
     title: "Vocamo"
 
-    Loader {
-        anchors.fill: parent
-        active: !window.application.created
+    Image {
+        id: launchImage
 
-        sourceComponent: Image {
-            objectName: "launchImage"
-            source: "qrc:/assets/images/launch.png"
-            fillMode: Image.PreserveAspectCrop
-        }
+        objectName: "launchImage"
+        anchors.fill: parent
+        visible: !window.application.created
+        source: window.application.created ? "" : "qrc:/assets/images/launch.png"
+        fillMode: Image.PreserveAspectCrop
+        // Decoded while the graphics start up, and no larger than it is shown.
+        asynchronous: true
+        sourceSize.width: window.width * Screen.devicePixelRatio
+        sourceSize.height: window.height * Screen.devicePixelRatio
+        cache: false
     }
 
     Loader {

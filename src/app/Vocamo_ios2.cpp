@@ -24,7 +24,6 @@ Vocamo_ios2::Vocamo_ios2(const Platform &platform)
     , m_extension(platform)
 {
     QGuiApplication::setApplicationVersion(VOCAMO_VERSION);
-    QGuiApplication::setWindowIcon(QIcon(":/assets/images/vocamo.png"));
     UIModelLocator::instance().applicationDPI = DPISetter::runtimeDPI(platform.device);
 
     new ScreenTable(screenFiles(), &m_engine);
@@ -34,8 +33,7 @@ Vocamo_ios2::Vocamo_ios2(const Platform &platform)
 
     if (window()) {
         window()->installEventFilter(this);
-        connect(window(), &QQuickWindow::frameSwapped, this, &Vocamo_ios2::timeLaunchImage,
-                Qt::SingleShotConnection);
+        connect(window(), &QQuickWindow::frameSwapped, this, &Vocamo_ios2::onFrameShown);
     }
 }
 
@@ -72,8 +70,15 @@ bool Vocamo_ios2::eventFilter(QObject *, QEvent *event)
     return true;
 }
 
-void Vocamo_ios2::timeLaunchImage()
+/// Starts the time of the launch image with the first frame that has it.
+void Vocamo_ios2::onFrameShown()
 {
+    if (!window()->property("hasLaunchImage").toBool()
+        || !disconnect(window(), &QQuickWindow::frameSwapped, this, nullptr)) {
+        return;
+    }
+    // Not before, since the first icon loads the plug-ins of every picture format.
+    QGuiApplication::setWindowIcon(QIcon(":/assets/images/vocamo.png"));
     m_model.shareData.platform().clock.after(launchImageTime, this, [this] {
         m_isCreated = true;
         emit createdChanged();

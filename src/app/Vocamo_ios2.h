@@ -37,7 +37,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void timeLaunchImage();
+    void onFrameShown();
 
     ModelLocator m_model;
     MobileCoreExtension m_extension;

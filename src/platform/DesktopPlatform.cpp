@@ -1,5 +1,7 @@
 #include "DesktopPlatform.h"
 
+#include <malloc.h>
+
 DesktopPlatform::DesktopPlatform(const Settings &settings)
     : m_http(m_clock, settings.caFile)
     , m_platform{
@@ -15,11 +17,17 @@ DesktopPlatform::DesktopPlatform(const Settings &settings)
           .microphone = m_microphone,
       }
 {
-    nameTimeZone();
+    tuneCLibrary();
 }
 
-void DesktopPlatform::nameTimeZone()
+void DesktopPlatform::tuneCLibrary()
 {
+    // Without TZ, the C library looks at this file again for every date that it converts. Opening
+    // a deck package converts one for each of thousands of entries, and the screen would stutter.
     if (!qEnvironmentVariableIsSet("TZ"))
         qputenv("TZ", ":/etc/localtime");
+
+    // Left to adapt this threshold, it would keep the memory of every large picture once freed.
+    constexpr int largeBlock = 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
 }

@@ -17,10 +17,8 @@ public:
 
     const Platform &platform() const { return m_platform; }
 
-    /// Without TZ, the C library looks at /etc/localtime again for every date that it converts.
-    /// Opening a deck package converts one for each of thousands of entries, and the screen would
-    /// stutter. The constructor calls this.
-    static void nameTimeZone();
+    /// The constructor does this. A measurement on another platform must do it too.
+    static void tuneCLibrary();
 
 private:
     SystemClock m_clock;

@@ -16,7 +16,8 @@ ShaderEffectSource {
         anchors.fill: parent
         visible: false
         sourceItem: blur.source
-        textureSize: Qt.size(width / 2, height / 2)
+        textureSize.width: width / 2
+        textureSize.height: height / 2
     }
     ShaderEffectSource {
         id: quarter
@@ -24,6 +25,7 @@ ShaderEffectSource {
         anchors.fill: parent
         visible: false
         sourceItem: half
-        textureSize: Qt.size(width / 4, height / 4)
+        textureSize.width: width / 4
+        textureSize.height: height / 4
     }
 }

@@ -48,6 +48,7 @@ CREATE TABLE user_read_flag (
     UNIQUE (uls_deck_id, uls_wid)
 );
 CREATE INDEX read_flag_by_word ON user_read_flag (uls_word, uls_deck_id);
+CREATE INDEX read_flag_by_deck ON user_read_flag (uls_deck_id, uls_word);
 CREATE INDEX read_flag_by_time ON user_read_flag (uls_deck_id, uls_lastmod);
 CREATE INDEX read_flag_by_day ON user_read_flag (date(uls_lastmod) DESC);
 

@@ -19,9 +19,10 @@ ReadingProgress::ReadingProgress(SQLiteManager &database, QString deckId)
 
 QList<ReadCount> ReadingProgress::levels(int first, int last) const
 {
+    // Asked as a pair, the marks are looked up in their own index rather than copied first.
     const QString sql = R"(
         SELECT level AS name, count(word) AS total,
-               count(CASE WHEN wid IN (SELECT uls_wid FROM user_read_flag WHERE uls_deck_id = :deck)
+               count(CASE WHEN (:deck, wid) IN (SELECT uls_deck_id, uls_wid FROM user_read_flag)
                             OR word IN (SELECT uls_word FROM user_read_flag) THEN word END) AS read
         FROM deckDb.word_data
         WHERE level BETWEEN :first AND :last

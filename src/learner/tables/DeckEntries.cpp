@@ -74,10 +74,11 @@ StageWords DeckEntries::wordsOf(const StageKey &stage) const
 QList<DeckEntry> DeckEntries::select(const QString &condition, SqlParameters parameters,
                                      MarkMatch match) const
 {
-    // A mark's word has lost its apostrophes, so the word alone would miss some entries.
+    // A recorded mark's word is in lower case and has lost its apostrophes, so the word alone
+    // would miss some entries.
     QString isRead = hasMark("uls_wid = entry.wid");
     if (match == MarkMatch::IdOrWord)
-        isRead += " OR " + hasMark("uls_word = entry.word");
+        isRead += " OR " + hasMark("uls_word IN (entry.word, lower(entry.word))");
 
     parameters[":deck"] = m_deckId;
     const QString sql = QString(R"(SELECT entry.*, %1 AS read_flag FROM deckDb.word_data AS entry

@@ -19,11 +19,13 @@ ReadingProgress::ReadingProgress(SQLiteManager &database, QString deckId)
 
 QList<ReadCount> ReadingProgress::levels(int first, int last) const
 {
-    // Asked as a pair, the marks are looked up in their own index rather than copied first.
+    // Asked as a pair, the marks are looked up in their own index rather than copied first. A
+    // recorded mark holds its word in lower case, and a deck may not.
     const QString sql = R"(
         SELECT level AS name, count(word) AS total,
                count(CASE WHEN (:deck, wid) IN (SELECT uls_deck_id, uls_wid FROM user_read_flag)
-                            OR word IN (SELECT uls_word FROM user_read_flag) THEN word END) AS read
+                            OR word IN (SELECT uls_word FROM user_read_flag)
+                            OR lower(word) IN (SELECT uls_word FROM user_read_flag) THEN word END) AS read
         FROM deckDb.word_data
         WHERE level BETWEEN :first AND :last
         GROUP BY level ORDER BY min(wid))";
@@ -46,7 +48,8 @@ QList<ReadCount> ReadingProgress::groups(const QString &first, const QString &la
     const QString sql = R"(
         SELECT "groups" AS name, count(*) AS total,
                sum(EXISTS (SELECT 1 FROM user_read_flag WHERE uls_deck_id = :deck AND uls_wid = wid)
-                OR EXISTS (SELECT 1 FROM user_read_flag WHERE uls_deck_id = :deck AND uls_word = word)) AS read
+                OR EXISTS (SELECT 1 FROM user_read_flag
+                           WHERE uls_deck_id = :deck AND uls_word IN (word, lower(word)))) AS read
         FROM deckDb.word_data
         WHERE CAST("groups" AS INTEGER) BETWEEN :first AND :last
         GROUP BY "groups" ORDER BY CAST("groups" AS INTEGER))";

@@ -58,20 +58,22 @@ TEST_F(ProgressScreensTest, EachEntryCountsOnceAndEachListMatchesMarksItsOwnWay)
                   {.wid = 3, .word = "o'clock", .stage = 2, .groups = 2},
                   {.wid = 4, .word = "abroad", .stage = 1, .groups = 1},
                   {.wid = 5, .word = "unread", .stage = 1, .groups = 1},
-                  {.wid = 6, .word = "twice", .level = 2, .groups = 11}});
+                  {.wid = 6, .word = "twice", .level = 2, .groups = 11},
+                  {.wid = 7, .word = "Tokyo", .level = 2, .groups = 11}});
     markRead(1, "twice");
     markRead(2, "twice");
     markRead(1, "twice", "8");
     markRead(3, "o clock");
     markRead(99, "abroad", "8");
     markRead(5, "another word", "8");
+    markRead(70, "tokyo", "8");
 
     SQLiteManager database(data());
     const ReadingProgress progress(database, "7");
-    EXPECT_THAT(summary(progress.levels(1, 2)), ElementsAre("1: 4/5", "2: 1/1"));
+    EXPECT_THAT(summary(progress.levels(1, 2)), ElementsAre("1: 4/5", "2: 2/2"));
     EXPECT_THAT(summary(progress.stages(1)), ElementsAre("1: 0/2", "2: 1/1", "10: 2/2"));
     EXPECT_THAT(summary(progress.groups("1", "10")), ElementsAre("1: 0/2", "2: 1/1", "10: 2/2"));
-    EXPECT_THAT(summary(progress.groups("11", "15")), ElementsAre("11: 1/1"));
+    EXPECT_THAT(summary(progress.groups("11", "15")), ElementsAre("11: 1/2"));
     EXPECT_EQ(progress.wordsRead(), 2);
 }
 

@@ -30,7 +30,7 @@ TEST_F(ListingTest, ListsTheStageByIdWithTheMarksOfThisDeck)
 TEST_F(ListingTest, GroupsFindTheirMarksByWordOrById)
 {
     chooseDeck("socithai", {{.wid = 1, .word = "o'clock", .groups = 1},
-                            {.wid = 2, .word = "art", .groups = 1},
+                            {.wid = 2, .word = "Art", .groups = 1},
                             {.wid = 3, .word = "age", .groups = 1},
                             {.wid = 4, .word = "art", .groups = 2}});
     markRead(1, "o clock");

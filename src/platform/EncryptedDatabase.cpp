@@ -1,5 +1,7 @@
 #include "EncryptedDatabase.h"
 
+#include <QFile>
+
 #define SQLITE_HAS_CODEC
 #include <sqlcipher/sqlite3.h>
 
@@ -67,6 +69,12 @@ QVariant columnValue(sqlite3_stmt *statement, int column)
 EncryptedDatabase::EncryptedDatabase(const QString &path, const QByteArray &key, Mode mode)
     : m_handle(nullptr, sqlite3_close_v2)
 {
+    // A write that was cut off, by a kill or a power cut, leaves its journal behind. Only a writer
+    // can roll it back, and until then every reader would find nothing in the file.
+    if (mode == Mode::Read && QFile::exists(path + "-journal"))
+        EncryptedDatabase(path, key, Mode::Update)
+            .executeScript("SELECT count(*) FROM sqlite_master");
+
     sqlite3 *handle = nullptr;
     const int opened = sqlite3_open_v2(path.toUtf8().data(), &handle, openFlags(mode), nullptr);
     m_handle.reset(handle);

@@ -6,6 +6,9 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using Mode = EncryptedDatabase::Mode;
 
 namespace {
@@ -41,6 +44,32 @@ TEST_F(EncryptedDatabaseTest, KeepsValuesOfEveryTypeOutOfSight)
     EXPECT_FALSE(EncryptedDatabase(path, key, Mode::Read).execute("DELETE FROM hidden"));
     EXPECT_FALSE(
         EncryptedDatabase(path, key.left(15) + 'x', Mode::Read).execute("SELECT * FROM hidden"));
+}
+
+TEST_F(EncryptedDatabaseTest, AReaderFindsWhatWasThereBeforeAWriteThatWasCutOff)
+{
+    {
+        EncryptedDatabase database(path, key, Mode::Create);
+        ASSERT_TRUE(database.executeScript("CREATE TABLE kept (a); INSERT INTO kept VALUES (1)"));
+    }
+
+    // The process dies after its changes have reached the file, so its journal is still needed.
+    const pid_t writer = fork();
+    if (writer == 0) {
+        EncryptedDatabase database(path, key, Mode::Update);
+        database.executeScript("PRAGMA cache_size = 1; BEGIN; DELETE FROM kept;"
+                               "CREATE TABLE big AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                               "SELECT i + 1 FROM n WHERE i < 500) SELECT randomblob(900) FROM n");
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(writer, &status, 0), writer);
+    ASSERT_TRUE(QFile::exists(path + "-journal"));
+
+    const SqlResult kept = EncryptedDatabase(path, key, Mode::Read).execute("SELECT a FROM kept");
+    ASSERT_TRUE(kept) << kept.error;
+    EXPECT_EQ(kept.rows.size(), 1);
+    EXPECT_FALSE(EncryptedDatabase(path, key, Mode::Read).execute("SELECT * FROM big"));
 }
 
 TEST_F(EncryptedDatabaseTest, UpdatingNeverCreatesTheFile)

@@ -79,6 +79,26 @@ Item {
                 spacing: Look.gap
             }
         }
+        // A body that scrolls fades out at its lower edge, so a line cut in half reads as more to come.
+        Rectangle {
+            objectName: "moreBelow"
+            x: scroller.x
+            y: scroller.y + scroller.height - height
+            width: scroller.width
+            height: Look.gap
+            visible: skin.backgroundVisible && scroller.interactive && !scroller.atYEnd
+
+            gradient: Gradient {
+                GradientStop {
+                    position: 0
+                    color: Qt.alpha(Look.white, 0)
+                }
+                GradientStop {
+                    position: 0.6
+                    color: Look.white
+                }
+            }
+        }
         Item {
             id: buttonRow
 

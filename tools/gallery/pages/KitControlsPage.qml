@@ -95,12 +95,22 @@ GalleryPage {
             GroupBackground {
                 width: 128
                 height: 128
+
+                Patch {
+                    glyph: Glyphicon.MAPS_LOCAL_FLORIST
+                    text: "ดอกไม้"
+                }
             }
             GroupBackground {
                 width: 128
                 height: 128
 
                 skin: GroupBackgroundAltSkin {
+                }
+
+                Patch {
+                    glyph: Glyphicon.IMAGE_NATURE
+                    text: "Seed"
                 }
             }
         }
@@ -122,6 +132,11 @@ GalleryPage {
                 skin: HorizontalDividerActionBarSkin {
                 }
             }
+            PlainLabel {
+                height: parent.height
+                text: "Edit"
+                color: Look.white
+            }
         }
     }
     Specimen {
@@ -140,6 +155,27 @@ GalleryPage {
                     label: "Setting"
                 }
             ]
+        }
+    }
+
+    // What a group background holds in these specimens.
+    component Patch: Column {
+        property alias glyph: glyph.text
+        property alias text: label.text
+
+        anchors.centerIn: parent
+        spacing: Look.smallGap
+
+        Glyph {
+            id: glyph
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            color: Look.leaf
+        }
+        PlainLabel {
+            id: label
+
+            anchors.horizontalCenter: parent.horizontalCenter
         }
     }
 }

@@ -26,17 +26,14 @@ GalleryPage {
         title: "Quiz"
         ButtonStates {
             ButtonStop {
-                width: 138
             }
         }
         ButtonStates {
             ButtonSkip {
-                width: 138
             }
         }
         ButtonStates {
             ButtonNext3 {
-                width: 138
             }
         }
     }

@@ -36,6 +36,16 @@ TEST(TextFields, TheBorderAndTheSpacingPlaceTextAndPromptAlike)
     EXPECT_EQ(prompt->property("leftPadding"), 30);
 }
 
+TEST(TextArea, KeepsThePromptInsideTheFrameWithoutItsBorder)
+{
+    const SkinScene scene("TextAreaSkin { width: 200; height: 150 }");
+    const QQuickItem *prompt = scene.item("promptDisplay");
+    EXPECT_EQ(geometryOf(prompt), QRectF(1, 1, 198, 148));
+
+    scene.skin->setProperty("borderVisible", false);
+    EXPECT_EQ(geometryOf(prompt), QRectF(1, 1, 199, 149));
+}
+
 TEST(SearchField, TheClearButtonFollowsEditsAndClearsAsOne)
 {
     const SkinScene scene("SearchTextInputSkin {}");

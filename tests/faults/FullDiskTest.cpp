@@ -1,7 +1,9 @@
+#include "ConnecterToken.h"
 #include "DeckFiles.h"
 #include "DiskWatch.h"
 #include "EntryRows.h"
 #include "FaultJourney.h"
+#include "SystemData.h"
 
 namespace {
 
@@ -97,4 +99,22 @@ TEST_F(FullDiskTest, ARoundCanBePlayedToItsEndAndLosesNothingStoredBefore)
     leaveResult();
     EXPECT_THAT(rows(answers), testing::Contains("watermelon|50|watermelon"));
     EXPECT_TRUE(hasSoundDatabases());
+}
+
+TEST(CoreFilesOnAFullDisk, AreMadeWholeOnceThereIsRoom)
+{
+    const TestPlatform world;
+    const QString folder = world.platform.folders.applicationStorage + "/tarvik";
+    {
+        const DiskWatch full(world.home.path(),
+                             [](const DiskChange &change) { return !change.needsRoom; });
+        EXPECT_FALSE(ConnecterToken(world.platform).insertToken({"a"}));
+        std::ignore = SystemData(world.platform).UID();
+        EXPECT_THAT(QDir(folder).entryList(QDir::Files | QDir::Hidden), testing::IsEmpty());
+    }
+
+    const Token token{"a", 1, "r", 2};
+    ASSERT_TRUE(ConnecterToken(world.platform).insertToken(token));
+    EXPECT_EQ(ConnecterToken(world.platform).getToken(), token);
+    EXPECT_EQ(SystemData(world.platform).UID().size(), 36);
 }

@@ -70,6 +70,7 @@ TEST_F(MenuBar, DeletingFavouritesNeedsAnOkAndLeadsToTheFavourites)
     scene.tap("btnFavSelectAll"); // covered by the question
     scene.tap("btnCancel");
     EXPECT_THAT(heard, ElementsAre("selectAll"));
+    EXPECT_EQ(bar->state(), "FavEditor");
 
     scene.tap("btnFavDelete");
     scene.tap("btnOK");
@@ -83,9 +84,16 @@ TEST_F(MenuBar, ClearingTheHistoryKeepsTheSection)
     bar->setToSetting();
     bar->setState("HistoryEditor");
     scene.tap("btnHistoryClear");
+    scene.tap("btnCancel");
+    EXPECT_TRUE(scene.seesNo("Warning..."));
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_EQ(bar->state(), "HistoryEditor");
+
+    scene.tap("btnHistoryClear");
     EXPECT_TRUE(scene.sees("Warning..."));
     scene.tap("btnOK");
     EXPECT_THAT(heard, ElementsAre("complete"));
+    EXPECT_EQ(bar->state(), "Normal");
     EXPECT_THAT(disabledButtons(), ElementsAre("btnSetting"));
 }
 

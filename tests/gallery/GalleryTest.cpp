@@ -62,6 +62,29 @@ TEST_F(GalleryTest, APageScrollsOverADialog)
     EXPECT_GT(position(), 150);
 }
 
+TEST_F(GalleryTest, TheCarouselsAndTheSpinnerFollowAFinger)
+{
+    scene.tap("Carousels");
+    const auto position = [&] { return scene.property("galleryScroller", "contentY").toReal(); };
+
+    const std::pair<qreal, int> swipes[] = {{-300, 1}, {300, 0}, {300, 4}}; // the last wraps
+    for (const auto &[distance, weekday] : swipes) {
+        scene.drag(scene.item("weekdays"), {distance, 0});
+        EXPECT_TRUE(
+            eventually([&] { return scene.property("weekdays", "selectedIndex") == weekday; }));
+    }
+    EXPECT_EQ(position(), 0);
+
+    const auto scrolled = [&](const char *carousel, const char *axis) {
+        return scene.item("scroller", scene.item(carousel))->property(axis).toReal();
+    };
+    scene.drag(scene.item("cards"), {-200, 0});
+    EXPECT_GT(scrolled("cards", "contentX"), 100);
+    scene.drag(scene.item("rows"), {0, -150});
+    EXPECT_GT(scrolled("rows", "contentY"), 100);
+    EXPECT_EQ(position(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Pages, GalleryTest, testing::ValuesIn(GalleryPages::names()),
                          [](const auto &page) { return page.param.toStdString(); });
 

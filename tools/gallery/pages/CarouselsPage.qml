@@ -13,6 +13,7 @@ GalleryPage {
         ground: Look.mint
 
         HorizontalSpinnerList {
+            objectName: "weekdays"
             width: parent.width
             dataProvider: ["Monday", "Tuesday", {
                     "label": "Wednesday",
@@ -33,6 +34,7 @@ GalleryPage {
         title: "HorizontalCarousel"
 
         HorizontalCarousel {
+            objectName: "cards"
             width: parent.width
             height: 96
             dataProvider: page.words
@@ -43,6 +45,7 @@ GalleryPage {
         title: "VerticalCarousel and VerticalCarouselTileCenter"
 
         VerticalCarousel {
+            objectName: "rows"
             width: 240
             height: 450
             dataProvider: page.words

@@ -49,13 +49,11 @@ public:
 
     QString base(const QString &key)
     {
-        const QString value = m_values.value(key);
-        const QUrl url(value, QUrl::StrictMode);
-        require(url.isValid() && (url.scheme() == "http" || url.scheme() == "https")
-                    && !url.host().isEmpty() && !url.hasQuery() && !url.hasFragment(),
-                key, "an http or https address");
-        return value.endsWith(u'/') ? value : value + u'/';
+        return address(key, {"http", "https"}, "an http or https address");
     }
+
+    /// Passwords and tokens go to this base, so it must not be plain HTTP.
+    QString secureBase(const QString &key) { return address(key, {"https"}, "an https address"); }
 
     QString certificateFile(const QString &key)
     {
@@ -79,6 +77,16 @@ public:
     QString complaint() const { return m_complaint; }
 
 private:
+    QString address(const QString &key, const QStringList &schemes, const QString &expected)
+    {
+        const QString value = m_values.value(key);
+        const QUrl url(value, QUrl::StrictMode);
+        require(url.isValid() && schemes.contains(url.scheme()) && !url.host().isEmpty()
+                    && !url.hasQuery() && !url.hasFragment(),
+                key, expected);
+        return value.endsWith(u'/') ? value : value + u'/';
+    }
+
     /// A look at the text is enough here, and spares every start the loading of the TLS library.
     static bool holdsCertificate(const QString &path)
     {
@@ -112,7 +120,7 @@ std::optional<Settings> Settings::load(const QString &overrideFile, QString *err
         reader.read(overrideFile);
 
     Settings settings{
-        .authBase = reader.base("auth_base"),
+        .authBase = reader.secureBase("auth_base"),
         .partnerBase = reader.base("partner_base"),
         .apiBase = reader.base("api_base"),
         .caFile = reader.certificateFile("ca_file"),

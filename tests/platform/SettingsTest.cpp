@@ -28,11 +28,11 @@ TEST(Settings, AFileOverridesOnlyItsOwnKeys)
 TEST(Settings, AMalformedValueIsNamedButNotQuoted)
 {
     const QList<std::pair<QString, QString>> cases{
-        {"auth_base", "ftp://host/"},      {"partner_base", "no address"},
-        {"api_base", "http:///path"},      {"ca_file", "/no/such/file"},
-        {"app_secret", QString(32, u'G')}, {"core_password", QString(63, u'a')},
-        {"definition_shift", "256"},       {"vocamo_ios_bundle_id", "two words"},
-        {"orvane_itunestore_url", "-rf"},
+        {"auth_base", "ftp://host/"},          {"auth_base", "http://host/"},
+        {"partner_base", "no address"},        {"api_base", "http:///path"},
+        {"ca_file", "/no/such/file"},          {"app_secret", QString(32, u'G')},
+        {"core_password", QString(63, u'a')},  {"definition_shift", "256"},
+        {"vocamo_ios_bundle_id", "two words"}, {"orvane_itunestore_url", "-rf"},
     };
     for (const auto &[key, value] : cases) {
         QString error;

@@ -18,13 +18,23 @@ function(vocamo_embed target name)
         PREFIX / BASE "${VOCAMO_BUILT_ASSETS}" BIG_RESOURCES OPTIONS --no-compress FILES ${ARGN})
 endfunction()
 
-# vocamo_add_pictures(<target> <path>...)
+# vocamo_add_pictures(<target> [ZOOM <factor>] <path>...)
 #
-# Embeds each PNG or JPEG at ":/<path>", rendered at twice the size of its SVG source.
-# "assets/images/OK.png" is drawn in assets/images/OK.svg, and any other "a/b.png" in assets/a/b.svg.
+# Embeds each PNG or JPEG at ":/<path>", rendered at ZOOM (2 unless given) times the size of its
+# SVG source. "assets/images/OK.png" is drawn in assets/images/OK.svg, and any other "a/b.png" in
+# assets/a/b.svg. "a/b@2x.png" is drawn in assets/a/b.svg at twice its size, whatever ZOOM says.
 function(vocamo_add_pictures target)
-    foreach(path IN LISTS ARGN)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "ZOOM" "")
+    if(NOT arg_ZOOM)
+        set(arg_ZOOM 2)
+    endif()
+    foreach(path IN LISTS arg_UNPARSED_ARGUMENTS)
         string(REGEX REPLACE "^assets/" "" source "${path}")
+        set(zoom ${arg_ZOOM})
+        if(source MATCHES "@2x\\.")
+            string(REPLACE "@2x." "." source "${source}")
+            set(zoom 2)
+        endif()
         cmake_path(REPLACE_EXTENSION source LAST_ONLY svg)
         set(source "${VOCAMO_ASSETS}/${source}")
         set(picture "${VOCAMO_BUILT_ASSETS}/${path}")
@@ -38,10 +48,10 @@ function(vocamo_add_pictures target)
         add_custom_command(OUTPUT "${picture}" COMMENT "Rendering ${path}"
             DEPENDS "${source}" "${VOCAMO_FONT_CONFIG}" vocamo_fonts
             COMMAND env "FONTCONFIG_FILE=${VOCAMO_FONT_CONFIG}"
-                    ${RSVG_PROGRAM} --zoom 2 "${source}" ${output})
+                    ${RSVG_PROGRAM} --zoom ${zoom} "${source}" ${output})
         list(APPEND pictures "${picture}")
     endforeach()
-    vocamo_embed(${target} pictures ${pictures})
+    vocamo_embed(${target} pictures_${arg_ZOOM} ${pictures})
 endfunction()
 
 # vocamo_add_stickers(<target> PALETTES <name>... DRAWINGS <name>...)

@@ -18,15 +18,18 @@ Window {
     Image {
         id: launchImage
 
+        // Drawn for the 480 × 800 canvas, and also at twice that size for larger displays, so that
+        // neither is scaled down before the first frame.
+        readonly property bool isLarge: Math.max(window.width / 480, window.height / 800) * Screen.devicePixelRatio > 1
+
         objectName: "launchImage"
         anchors.fill: parent
         visible: !window.application.created
-        source: window.application.created ? "" : "qrc:/assets/images/launch.png"
+        source: window.application.created ? "" : isLarge ? "qrc:/assets/images/launch@2x.png" : "qrc:/assets/images/launch.png"
         fillMode: Image.PreserveAspectCrop
-        // Decoded while the graphics start up, and no larger than it is shown.
-        asynchronous: true
-        sourceSize.width: window.width * Screen.devicePixelRatio
-        sourceSize.height: window.height * Screen.devicePixelRatio
+        // The small drawing is decoded at once, so that the first frame has it; the large one while
+        // the graphics start up.
+        asynchronous: isLarge
         cache: false
     }
 

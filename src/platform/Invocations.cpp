@@ -3,9 +3,15 @@
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,17 +31,30 @@ QString socketPathFor(const QString &storageFolder)
 Invocations::Invocations(const QString &storageFolder, QObject *parent)
     : QObject(parent)
     , m_socketPath(socketPathFor(storageFolder))
-    , m_lock(m_socketPath + ".lock")
 {
-    m_lock.setStaleLockTime(0); // stale only once its process has ended
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&m_server, &QLocalServer::newConnection, this, &Invocations::accept);
 }
 
+Invocations::~Invocations()
+{
+    if (m_lockFile >= 0)
+        ::close(m_lockFile);
+}
+
 bool Invocations::listen()
 {
-    if (!m_lock.tryLock() && m_lock.error() == QLockFile::LockFailedError)
-        return false;
+    const QByteArray lockPath = QFile::encodeName(m_socketPath + ".lock");
+    const int lockFile = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lockFile >= 0 && ::flock(lockFile, LOCK_EX | LOCK_NB) == 0) {
+        m_lockFile = lockFile;
+    } else if (lockFile >= 0) {
+        const bool isHeldElsewhere = errno == EWOULDBLOCK;
+        ::close(lockFile);
+        if (isHeldElsewhere)
+            return false;
+    }
+    // Without a lock to hold, this instance runs alone rather than not at all.
 
     QLocalServer::removeServer(m_socketPath); // left behind by a crash
     if (!m_server.listen(m_socketPath))

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QLocalServer>
-#include <QLockFile>
 #include <QObject>
 #include <QStringList>
 
@@ -13,6 +12,7 @@ class Invocations : public QObject
 
 public:
     explicit Invocations(const QString &storageFolder, QObject *parent = nullptr);
+    ~Invocations() override;
 
     /// Becomes the running instance, on a socket that only this user can open.
     /// False if there is one already.
@@ -28,6 +28,8 @@ private:
     void accept();
 
     QString m_socketPath;
-    QLockFile m_lock;
+    /// Locked while this is the running instance. The system lets go of it when the process ends,
+    /// however it ends, so a crash leaves no stale lock behind.
+    int m_lockFile = -1;
     QLocalServer m_server;
 };

@@ -53,6 +53,16 @@ TEST(Invocations, ALaterStartReachesTheRunningInstanceOfItsFolder)
     EXPECT_EQ(invoked[0][0], QStringList{"tarvik-vocamo://vars={}"});
 }
 
+TEST(Invocations, AFolderIsFreeAgainOnceItsInstanceHasGone)
+{
+    auto first = std::make_unique<Invocations>("/storage/three");
+    ASSERT_TRUE(first->listen());
+    ASSERT_FALSE(Invocations("/storage/three").listen());
+
+    first.reset();
+    EXPECT_TRUE(Invocations("/storage/three").listen());
+}
+
 TEST(Application, ShowsTheLaunchImageForASecondAndKeepsAnEarlyHandOff)
 {
     TestPlatform world;

@@ -96,11 +96,11 @@ TEST_F(LearnAndQuizTest, ACardShowsWhatItsWordHasAndCountsAsLearned)
                             "2|2|banana|7|1|1|2025-06-11 09:00:01|0"));
 }
 
-TEST_F(LearnAndQuizTest, APictureDeckCardNumbersItsHintAndHasNoPlaceholder)
+TEST_F(LearnAndQuizTest, TheHintOfAPictureDeckStaysOneSentence)
 {
     shareData().DeckShowImage = 1;
     startStage();
-    EXPECT_EQ(text("lbl_syn"), "\nSynonym  : \n1. pome\n2. pippin\n3. \n4. fruit\n");
+    EXPECT_EQ(text("lbl_syn"), "\nExample : \npome; pippin,, fruit\n");
     EXPECT_FALSE(app.find("imgWord")) << "a missing picture has no placeholder";
 }
 

@@ -25,7 +25,11 @@ QString VocamoLearnPageController::title() const
 
 QString VocamoLearnPageController::syn() const
 {
-    return m_card.hint.isEmpty() ? QString() : synonymList(m_card.hint);
+    if (m_card.hint.isEmpty())
+        return {};
+    // The hint of a picture deck is a sentence, which must not be cut at its commas.
+    return shareData().DeckShowImage != 0 ? "\nExample : \n" + m_card.hint + u'\n'
+                                          : synonymList(m_card.hint);
 }
 
 void VocamoLearnPageController::next()

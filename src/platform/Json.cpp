@@ -22,14 +22,28 @@ QString Json::text(const QJsonValue &value)
     return value.toString("");
 }
 
+std::optional<double> Json::numberIn(const QJsonValue &value)
+{
+    bool isNumber = value.isDouble();
+    const double number = isNumber ? value.toDouble() : value.toString().toDouble(&isNumber);
+    if (!isNumber || !std::isfinite(number))
+        return std::nullopt;
+    return number;
+}
+
 double Json::number(const QJsonValue &value)
 {
-    const double number = value.isString() ? value.toString().toDouble() : value.toDouble();
-    return std::isfinite(number) ? number : 0;
+    return numberIn(value).value_or(0);
 }
 
 bool Json::isTruthy(const QJsonValue &value)
 {
     return value.toBool() || value.toDouble() != 0 || !value.toString().isEmpty() || value.isArray()
            || value.isObject();
+}
+
+bool Json::isGiven(const QJsonValue &value)
+{
+    const std::optional<double> number = numberIn(value);
+    return number ? *number != 0 : isTruthy(value);
 }

@@ -16,11 +16,21 @@ std::optional<QJsonObject> parseObject(const QByteArray &text);
 /// A text as it is, a number in decimal, "true" or "false"; anything else is the empty text.
 QString text(const QJsonValue &value);
 
-/// A number, or a text that holds one; anything else is 0.
+/// The number in a JSON number or in a text that holds nothing but one, as in "12" or " 0.5 ";
+/// nothing for any other value. Every number that a server or another app sends is read through
+/// this, so that 12 and "12" mean the same.
+std::optional<double> numberIn(const QJsonValue &value);
+
+/// The number in `value`, or 0 if it holds none.
 double number(const QJsonValue &value);
 
-/// False for false, 0, null, the empty text and a missing value.
+/// The truth of a flag or the presence of a text: false for false, 0, null, the empty text and a
+/// missing value. Any other text, "0" too, is true.
 bool isTruthy(const QJsonValue &value);
+
+/// Whether a value that is a number or a text has been given: the same as isTruthy(), except that
+/// a text that holds the number 0, such as "0", is not.
+bool isGiven(const QJsonValue &value);
 
 /// The objects of an array, each made into a record by `read`. Anything else, such as a server's 0
 /// for an empty list, has none.

@@ -79,6 +79,8 @@ TEST_F(SignIn, EveryReplyEndsTheRequestOnceAndKeepsTheStoredToken)
 {
     const std::pair<Fault, QString> cases[] = {
         {Fault::reply(200, R"({"code": "200", "user": {"username": "a"}})"), "result a"},
+        {Fault::reply(200, R"({"code": "0", "user": {"user_id": "9"}})"), "result "},
+        {Fault::reply(200, R"({"code": 200, "user": {"user_id": "0"}})"), generalFault},
         {Fault::reply(200, R"({"code": 0, "user": {"username": "b"}, "tokens": []})"), "result b"},
         {Fault::reply(200, R"({"code": 403, "message": "No", "user": {}})"),
          "fault 0 Error 403 : No"},

@@ -5,6 +5,8 @@
 #include "TestPlatform.h"
 #include "Testing.h"
 
+#include <QJsonArray>
+
 using testing::ElementsAre;
 
 namespace {
@@ -48,6 +50,29 @@ TEST_F(LearnerHistoryTest, StoresTheServersRecordsAsSyncedRows)
     EXPECT_THAT(rows("SELECT * FROM user_score"),
                 ElementsAre("1|Hi|7|2|2025-01-03 08:00:00|1|100|new"));
     EXPECT_THAT(rows("SELECT * FROM user_score_sum"), ElementsAre("1|450|2025-01-04 00:00:00|7|1"));
+}
+
+TEST_F(LearnerHistoryTest, AGroupThatIsMissingOrZeroInAnyFormIsStoredAsADash)
+{
+    const std::pair<QJsonValue, QString> groups[] = {
+        {QJsonValue::Undefined, "-"},
+        {QJsonValue::Null, "-"},
+        {"", "-"},
+        {0, "-"},
+        {"0", "-"},
+        {"0.0", "-"},
+        {12, "12"},
+        {"12", "12"},
+        {"Travel", "Travel"},
+    };
+    QJsonArray marks;
+    QStringList expected;
+    for (int wid = 1; const auto &[group, stored] : groups) {
+        marks.append(QJsonObject{{"wcw_id", wid++}, {"fcd_id", 7}, {"wcg_group", group}});
+        expected << stored;
+    }
+    ASSERT_TRUE(LearnerHistory::fromReply({{"historydata", marks}}).restore(data.sessionDBConn()));
+    EXPECT_EQ(rows("SELECT uls_group FROM user_read_flag ORDER BY uls_wid"), expected);
 }
 
 TEST_F(LearnerHistoryTest, ScoresCountOnlyIfTheReplyDoesNotDenyReadMarks)

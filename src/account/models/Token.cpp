@@ -12,9 +12,7 @@ Token Token::fromReply(const QJsonObject &tokens)
 
 double Token::expiryFrom(const QJsonValue &value)
 {
-    bool isNumber = false;
-    const double seconds = Json::text(value).toDouble(&isNumber);
-    return isNumber ? seconds : never;
+    return Json::numberIn(value).value_or(never);
 }
 
 Token::Status Token::status(const QDateTime &now) const

@@ -1,6 +1,7 @@
 #include "AuthenticationApi.h"
 
 #include "Json.h"
+#include "SqlRow.h"
 
 namespace AuthenticationApi {
 
@@ -19,7 +20,8 @@ HttpRequest request(const QString &url, const std::optional<Token> &token)
 
 Reply::Reply(const QByteArray &text)
     : body(Json::parseObject(text).value_or(QJsonObject()))
-    , code(Json::isTruthy(body["code"]) ? Json::text(body["code"]) : QString())
+    , code(Json::isGiven(body["code"]) ? Json::text(body["code"]) : QString())
+    , number(toInteger(Json::number(body["code"])))
     , message(Json::text(body["message"]))
 {
 }

@@ -30,7 +30,7 @@ struct Reply
     explicit Reply(const QByteArray &text);
 
     bool hasCode() const { return !code.isEmpty(); }
-    bool is(Code wanted) const { return code == QString::number(wanted); }
+    bool is(Code wanted) const { return number == wanted; }
 
     /// "Error <code> : <message>", or the general fault text if there is no code.
     QString refusal() const;
@@ -38,7 +38,8 @@ struct Reply
     QString tokenRefusal() const;
 
     const QJsonObject body;
-    const QString code;
+    const QString code; ///< as the server wrote it, for messages
+    const int number; ///< the code's number, 0 if there is none
     const QString message;
 };
 

@@ -35,7 +35,7 @@ void ServiceToken::handleResponse(const HttpResponse &response)
 {
     const Reply reply(response.body);
     if (!response.ok)
-        return fail(reply.tokenRefusal(), reply.code.toInt());
+        return fail(reply.tokenRefusal(), reply.number);
     if (!reply.is(Success))
         return fail(reply.refusal());
     if (!reply.body["tokens"].isObject())

@@ -13,7 +13,7 @@ namespace {
 
 bool namesAnAccount(const QJsonValue &user)
 {
-    return Json::isTruthy(user["user_id"]) || Json::isTruthy(user["username"]);
+    return Json::number(user["user_id"]) != 0 || Json::isTruthy(user["username"]);
 }
 
 } // namespace

@@ -69,7 +69,7 @@ ServerQuestionRow readQuestion(const QJsonObject &row)
 
 ServerTraining readTraining(const QJsonObject &reply)
 {
-    if (Json::text(reply["historydata"]) == "0")
+    if (Json::numberIn(reply["historydata"]) == 0.0)
         return {};
     return {Json::records(reply["historyQstdata"], readQuestion),
             Json::records(reply["historyLrndata"], readLearned)};

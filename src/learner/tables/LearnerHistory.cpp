@@ -15,7 +15,7 @@ bool isEmptyList(const QJsonValue &list)
 {
     if (list.isArray())
         return list.toArray().isEmpty();
-    return Json::text(list) == "0";
+    return Json::numberIn(list) == 0.0;
 }
 
 ReadMark readMark(const QJsonObject &record)
@@ -29,7 +29,7 @@ ReadMark readMark(const QJsonObject &record)
         .isSynced = true,
         .level = Json::text(record["fdw_level"]),
         .stage = Json::text(record["fdw_stage"]),
-        .group = Json::isTruthy(group) ? Json::text(group) : "-",
+        .group = Json::isGiven(group) ? Json::text(group) : "-",
     };
 }
 

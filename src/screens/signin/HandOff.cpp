@@ -8,8 +8,7 @@
 
 namespace {
 
-constexpr std::array ostelKeys{"token", "userName", "firstNameEN", "lastNameEN",
-                               "organizationCode"};
+constexpr std::array ostelTexts{"token", "userName", "firstNameEN", "lastNameEN"};
 
 } // namespace
 
@@ -44,7 +43,9 @@ bool HandOff::isFor(const QString &username) const
 bool HandOff::isComplete() const
 {
     const auto has = [this](const char *key) { return Json::isTruthy(m_object[key]); };
-    return source() == Source::Ostel ? std::ranges::all_of(ostelKeys, has) : has("token");
+    if (source() != Source::Ostel)
+        return has("token");
+    return std::ranges::all_of(ostelTexts, has) && ostelOrganization() != 0;
 }
 
 Token HandOff::orvaneToken() const

@@ -114,6 +114,9 @@ TEST_F(LoginViewTest, AFlawedHandOffIsExplainedWithoutARequest)
          "Cancel"},
         {ostelHandOff(0), invalidData + tryOstel, "Cancel"},
         {ostelHandOff(""), invalidData + tryOstel, "Cancel"},
+        {ostelHandOff("0"), invalidData + tryOstel, "Cancel"},
+        {ostelHandOff("0.0"), invalidData + tryOstel, "Cancel"},
+        {ostelHandOff("none"), invalidData + tryOstel, "Cancel"},
     };
     for (const auto &[object, message, wayOut] : cases) {
         handOff(object);

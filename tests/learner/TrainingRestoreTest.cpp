@@ -49,26 +49,32 @@ protected:
 
 } // namespace
 
-TEST_F(TrainingRestoreTest, WritesEachRowWithTheIdThatTheDeckHasForIt)
+TEST_F(TrainingRestoreTest, WritesEachRowThatNamesAnEntryWithItsIdAndOnlyOnce)
 {
     openSmallDeck();
-    restore(R"({"historydata": 1,
+    const QByteArray reply = R"({"historydata": 1,
         "historyQstdata": [
+            {},
             {"fcd_id": "7", "fdw_level": "1", "fdw_stage": "1", "wcw_word": "unknown",
-             "qst_last_mod": "2025-06-01", "qst_next_water": "soon",
+             "qst_last_mod": "2025-06-01", "qst_next_water": "2025-06-02",
              "qst_water_round": "1", "qst_wrong": "0", "qst_correct": "1"},
             {"fcd_id": 7, "fdw_level": 1, "fdw_stage": 2, "wcw_word": "apple",
-             "qst_last_mod": "2025-06-01T10:00:00", "qst_next_water": "2025-06-03 10:00:00",
+             "qst_last_mod": "2025-06-01T10:00:00", "qst_next_water": "soon",
              "qst_water_round": 2, "qst_wrong": 3, "qst_correct": 4}],
         "historyLrndata": [
             {"fcd_id": "9", "fdw_level": "1", "fdw_stage": "1", "wcw_word": "o'clock",
-             "lrn_create": "2025-05-01 08:00"}]})");
+             "lrn_create": "2025-05-01 08:00"},
+            {"fcd_id": "7", "fdw_level": "1", "fdw_stage": "2", "wcw_word": "o'clock"},
+            {}]})";
 
-    EXPECT_THAT(rows("SELECT * FROM user_question_list ORDER BY qst_id"),
-                ElementsAre("1||unknown|7|1|1|2025-06-01 00:00:00|1||1|0|1",
-                            "2|3|apple|7|1|2|2025-06-01 10:00:00|1|2025-06-03 10:00:00|2|3|4"));
-    EXPECT_THAT(rows("SELECT * FROM user_learn_list"),
-                ElementsAre("1|2|o'clock|9|1|1|2025-05-01 08:00:00|1"));
+    // A second load of the deck replaces each row, with a new id.
+    for (const QString id : {"1", "2"}) {
+        restore(reply);
+        EXPECT_THAT(rows("SELECT * FROM user_question_list"),
+                    ElementsAre(id + "|3|apple|7|1|2|2025-06-01 10:00:00|1||2|3|4"));
+        EXPECT_THAT(rows("SELECT * FROM user_learn_list"),
+                    ElementsAre(id + "|2|o'clock|9|1|1|2025-05-01 08:00:00|1"));
+    }
 }
 
 TEST_F(TrainingRestoreTest, EndsWithoutWritingWhenThereIsNothingToRestore)

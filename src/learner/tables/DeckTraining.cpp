@@ -5,7 +5,8 @@
 namespace {
 
 // Each table is read once, whatever the number of stages. The times are texts that sort by time.
-// A restored word without an id can never be asked, so it does not count as due.
+// Earlier versions restored words that the deck does not hold, without an id; such a row counts
+// neither as learned nor as due.
 constexpr auto stageFigures = R"(
     WITH stages AS (
         SELECT level, stage, count(wid) AS words, max(wid) AS last_wid FROM deckDb.word_data
@@ -13,10 +14,11 @@ constexpr auto stageFigures = R"(
     learned AS (
         SELECT lst_level AS level, lst_stage AS stage, count(DISTINCT lst_word) AS words,
                max(lst_wid) AS last_wid
-        FROM user_learn_list WHERE lst_deck = :deck GROUP BY lst_level, lst_stage),
+        FROM user_learn_list WHERE lst_deck = :deck AND lst_wid IS NOT NULL
+        GROUP BY lst_level, lst_stage),
     learned_in_level AS (
         SELECT lst_level AS level, count(DISTINCT lst_word) AS words
-        FROM user_learn_list WHERE lst_deck = :deck GROUP BY lst_level),
+        FROM user_learn_list WHERE lst_deck = :deck AND lst_wid IS NOT NULL GROUP BY lst_level),
     due AS (
         SELECT qst_level AS level, qst_stage AS stage, count(qst_wid) AS words
         FROM user_question_list WHERE qst_deck = :deck AND qst_next_water < datetime(:now)

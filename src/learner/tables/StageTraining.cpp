@@ -21,7 +21,7 @@ bool StageTraining::markLearned(const StageWord &word)
 
 std::optional<int> StageTraining::lastLearnedId() const
 {
-    // A restored word that the deck does not hold has no id.
+    // Earlier versions restored words that the deck does not hold, without an id.
     const SqlResult last = m_database.query(
         R"(SELECT lst_wid FROM user_learn_list
            WHERE lst_deck = :deck AND lst_level = :level AND lst_stage = :stage

@@ -16,7 +16,7 @@ bool indexEntries(SQLiteManager &database)
 }
 
 /// `insert` selects from `entry`, which is the server's row with the `wid` that the deck has for
-/// it, or NULL.
+/// it, or NULL if the deck has none.
 QString withEntry(const char *insert)
 {
     return QString(R"(
@@ -47,9 +47,10 @@ bool writeQuestion(SQLiteManager &database, const ServerQuestionRow &row)
         SELECT wid, word, datetime(time), datetime(:due), deck, '1', level,
                stage, :round, :wrong, :correct
         FROM entry
-        WHERE NOT EXISTS (SELECT 1 FROM user_question_list
-                          WHERE qst_deck = deck AND qst_level = level AND qst_stage = stage
-                              AND qst_wid = wid AND qst_syn = '0'))");
+        WHERE wid IS NOT NULL
+            AND NOT EXISTS (SELECT 1 FROM user_question_list
+                            WHERE qst_deck = deck AND qst_level = level AND qst_stage = stage
+                                AND qst_wid = wid AND qst_syn = '0'))");
 
     SqlParameters parameters = parametersOf(row.entry);
     parameters.insert({{":due", row.nextWater},
@@ -66,9 +67,10 @@ bool writeLearned(SQLiteManager &database, const ServerLearnRow &row)
             (lst_wid, lst_word, lst_last_mod, lst_deck, lst_syn, lst_level, lst_stage)
         SELECT wid, word, datetime(time), deck, '1', level, stage
         FROM entry
-        WHERE NOT EXISTS (SELECT 1 FROM user_learn_list
-                          WHERE lst_deck = deck AND lst_level = level AND lst_stage = stage
-                              AND lst_wid = wid AND lst_syn = '0'))");
+        WHERE wid IS NOT NULL
+            AND NOT EXISTS (SELECT 1 FROM user_learn_list
+                            WHERE lst_deck = deck AND lst_level = level AND lst_stage = stage
+                                AND lst_wid = wid AND lst_syn = '0'))");
     return database.query(statement, parametersOf(row)).ok;
 }
 

@@ -38,8 +38,10 @@ struct ServerTraining
 /// Brings back what the learner did in a deck's training mode, on this device or another.
 namespace TrainingRestore {
 
-/// Writes the rows with the entry ids of the attached deck. A local row that the server does not
-/// have yet is newer, and is kept. A failure ends the restore and keeps what was written.
+/// Writes the rows with the entry ids of the attached deck. A row that names no entry of the deck
+/// is passed over: it could never be asked, and without an id no later restore would replace it.
+/// A local row that the server does not have yet is newer, and is kept. A failure ends the restore
+/// and keeps what was written.
 void write(SQLiteManager &database, const ServerTraining &training);
 
 /// Fetches and writes the lists of the current deck, then calls `done`, whatever the outcome.

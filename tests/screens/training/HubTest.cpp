@@ -1,5 +1,6 @@
 #include "DeckFiles.h"
 #include "TrainingFixture.h"
+#include "TrainingRestore.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ TEST_F(HubTest, ShowsTheFiguresAndStatesOfThisDeckAlone)
     setLearned({1, 2, 8, 9});
     setLearned({10, 11}, "8");
     setDue(10);
-    rows("UPDATE user_question_list SET qst_wid = NULL"); // restored, but not in the deck
+    // As earlier versions restored a word that the deck does not hold.
+    rows("UPDATE user_question_list SET qst_wid = NULL");
     setDue(9, "-1 second");
     setDue(1, "+0 seconds");
     rows("INSERT INTO user_score_sum (uss_score, uss_deck) VALUES (2000, 7), (350, 7), (9000, 8)");
@@ -47,6 +49,20 @@ TEST_F(HubTest, ShowsTheFiguresAndStatesOfThisDeckAlone)
     EXPECT_THAT(plants("level1"), ElementsAre("grow", "modepass", "water"));
     EXPECT_THAT(plants("level2"), ElementsAre("seed"));
     EXPECT_EQ(app.property("progressBar", "percentText"), "27%");
+}
+
+TEST_F(HubTest, CountsAsLearnedOnlyTheRestoredWordsThatTheDeckHolds)
+{
+    // Earlier versions stored a word that the deck does not hold without an id.
+    rows(R"(INSERT INTO user_learn_list (lst_wid, lst_word, lst_deck, lst_level, lst_stage, lst_syn)
+            VALUES (NULL, 'plum', '7', 1, 2, '1'))");
+    TrainingRestore::run(shareData(), &shareData(), [] {});
+    world.http.take("getQstAndLrn").answer(R"({"historydata": 3, "historyLrndata": [{},
+        {"fcd_id": "7", "fdw_level": "1", "fdw_stage": "2", "wcw_word": "kiwi"},
+        {"fcd_id": "7", "fdw_level": "1", "fdw_stage": "2", "wcw_word": "pear"}]})");
+    app.open(ScreenId::VocamoRootTestPage);
+
+    EXPECT_EQ(text("lblTotalWord"), "1") << "a stage of one word";
 }
 
 TEST_F(HubTest, ADamagedDeckLeavesTheScoreAndAWayBack)

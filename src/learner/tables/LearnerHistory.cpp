@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -31,6 +32,12 @@ ReadMark readMark(const QJsonObject &record)
         .stage = Json::text(record["fdw_stage"]),
         .group = Json::isGiven(group) ? Json::text(group) : "-",
     };
+}
+
+/// A mark that names no entry of a deck counts for none, and shows in the history as a blank.
+bool namesAnEntry(const ReadMark &mark)
+{
+    return !mark.wid.isEmpty() && !mark.deckId.isEmpty();
 }
 
 LearnerHistory::Score readScore(const QJsonObject &record)
@@ -107,8 +114,10 @@ LearnerHistory LearnerHistory::fromReply(const QJsonObject &reply)
 {
     if (isEmptyList(reply["historydata"]))
         return {};
+    QList<ReadMark> marks = Json::records(reply["historydata"], readMark);
+    marks.removeIf(std::not_fn(namesAnEntry));
     return {
-        .marks = Json::records(reply["historydata"], readMark),
+        .marks = std::move(marks),
         .scores = Json::records(reply["historyScoredata"], readScore),
         .sessionScores = Json::records(reply["historySumScoredata"], readSessionScore),
     };

@@ -28,7 +28,8 @@ struct LearnerHistory
     QList<Score> scores;
     QList<SessionScore> sessionScores;
 
-    /// A reply that says there are no read marks gives no scores either.
+    /// A reply that says there are no read marks gives no scores either. A mark without its entry
+    /// id or its deck is left out.
     static LearnerHistory fromReply(const QJsonObject &reply);
 
     /// Writes all of it or nothing. A list of scores that is not empty takes the place of the

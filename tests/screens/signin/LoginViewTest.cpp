@@ -84,6 +84,23 @@ TEST_F(LoginViewTest, SignsInOnceByKeysAndReachesHomeThoughTheSyncFails)
     EXPECT_TRUE(app.sees("TrelkVocamoHomeView"));
 }
 
+TEST_F(LoginViewTest, TheFirstSyncLeavesOutMarksThatNameNoEntryOfADeck)
+{
+    submit("mali", "secret");
+    answer("signin", welcome);
+    answer("getHistoryAll", R"({"historydata": [{},
+        {"wcw_id": 5, "wcw_word": "Apple", "fwh_create": "2025-06-10 08:00:00", "fcd_id": 7},
+        {"wcw_id": 6, "wcw_word": "no deck", "fwh_create": "2025-06-10 08:00:00"},
+        {"wcw_id": "", "wcw_word": "no id", "fwh_create": "2025-06-10 08:00:00", "fcd_id": 7},
+        {"wcw_id": null, "fcd_id": "7"}, {"wcw_id": 8, "fcd_id": ""}]})");
+    ASSERT_TRUE(app.sees("TrelkVocamoHomeView"));
+
+    app.openTab(Tab::History);
+    EXPECT_TRUE(app.sees("1 Vocab(s)"));
+    EXPECT_THAT(app.texts(app.item("li_history")),
+                ElementsAre(testing::_, "10-06-2025", "Apple")); // an icon, the day, the mark
+}
+
 TEST_F(LoginViewTest, ASessionThatCannotBeWrittenLeavesNobodySignedIn)
 {
     sessionRows(app.shareData(), "DROP TABLE user_data");

@@ -30,7 +30,7 @@ protected:
 
     void install(const Deck &which)
     {
-        writeFile(path(which.folder + u'/' + which.database), "database");
+        writeFile(path(which.folder + u'/' + which.database), deckDatabase(world.platform));
         writeFile(path(DeckStore::packageName(which.url)), "package");
         ASSERT_TRUE(decks.save(which));
     }
@@ -147,15 +147,23 @@ TEST_F(DeckStoreTest, APackageGetsItsNameOnlyWhenItIsWhole)
 
 TEST_F(DeckStoreTest, OnlyTheDeckFolderOfAPackageIsKeptAndItReplacesARemnant)
 {
+    // The remnant's database cannot be read, so the folder does not count as there.
     writeFile(path("words/sound/stale.mp3"), "stale");
+    writeFile(path("words/a.db"), "<html>");
     writeFile(path("other/a.db"), "mine");
-    writeZip(path("pack.zip"),
-             {{"words/a.db"}, {"words/sound/a.mp3"}, {"other/a.db"}, {"loose"}, {"../escaped"}});
+    const QByteArray database = deckDatabase(world.platform);
+    writeZip(path("pack.zip"), {{"words/a.db", database},
+                                {"words/sound/a.mp3"},
+                                {"other/a.db"},
+                                {"loose"},
+                                {"../escaped"}});
     EXPECT_FALSE(store().hasFolder(deck));
 
     EXPECT_TRUE(extract());
+    EXPECT_TRUE(store().hasFolder(deck));
     EXPECT_THAT(storeEntries(shareData), ElementsAre("other", "pack.zip", "words"));
     EXPECT_THAT(QDir(path("words/sound")).entryList(QDir::Files), ElementsAre("a.mp3"));
+    EXPECT_EQ(readFile(path("words/a.db")), database);
     EXPECT_EQ(readFile(path("other/a.db")), "mine");
 }
 
@@ -165,14 +173,23 @@ TEST_F(DeckStoreTest, ABadPackageLeavesNothingBehind)
         writeZip(world.home.filePath("made.zip"), entries);
         return readFile(world.home.filePath("made.zip"));
     };
-    const QByteArray good = packed({{"words/a.db"}, {"words/b.mp3", "sound"}});
+    const QByteArray database = deckDatabase(world.platform);
+    const QByteArray good = packed({{"words/a.db", database}, {"words/b.mp3", "sound"}});
+    const QByteArray ofManyPages =
+        deckDatabase(world.platform, QList<TestEntry>(40, {.def = QString(500, u'ก')}));
+    const QByteArray noEntries =
+        databaseMadeBy(world.platform, "CREATE TABLE words (wid INTEGER, word TEXT, def)");
+
     const std::pair<const char *, QByteArray> packages[] = {
         {"empty", {}},
         {"no archive", "<html>"},
         {"cut", good.chopped(30)},
         {"damaged after the database", QByteArray(good).replace("sound", "noise")},
         {"no database", packed({{"words/b.mp3"}})},
-        {"another folder", packed({{"other/a.db"}})},
+        {"another folder", packed({{"other/a.db", database}})},
+        {"a database that is no SQLite", packed({{"words/a.db", "<html>"}})},
+        {"no word_data", packed({{"words/a.db", noEntries}})},
+        {"word_data cut short", packed({{"words/a.db", ofManyPages.left(ofManyPages.size() / 2)}})},
     };
     for (const auto &[what, bytes] : packages) {
         writeFile(path("pack.zip"), bytes);

@@ -4,7 +4,38 @@
 #include "FolderSweeper.h"
 #include "Testing.h"
 
+#include <QTemporaryDir>
+
 #include <algorithm>
+
+namespace {
+
+void writeDeckDatabase(const Platform &platform, const QString &file,
+                       const QList<TestEntry> &entries)
+{
+    writeFile(file, {});
+    SQLiteManager deck(platform);
+    ASSERT_TRUE(deck.open(file));
+    ASSERT_TRUE(deck.query(R"(CREATE TABLE word_data (wid INTEGER, word TEXT, def, hint TEXT,
+                                  level INTEGER, stage INTEGER, "groups" NUMERIC, mnemonics TEXT))"));
+
+    const auto insert = [&](const TestEntry &entry) {
+        return deck
+            .query("INSERT INTO word_data VALUES (:a, :b, :c, :d, :e, :f, :g, :h)",
+                   {{":a", entry.wid},
+                    {":b", entry.word},
+                    {":c", entry.def},
+                    {":d", entry.hint},
+                    {":e", entry.level},
+                    {":f", entry.stage},
+                    {":g", entry.groups},
+                    {":h", entry.mnemonics}})
+            .ok;
+    };
+    ASSERT_TRUE(deck.transaction([&] { return std::ranges::all_of(entries, insert); }));
+}
+
+} // namespace
 
 void openSession(ShareData &shareData)
 {
@@ -26,27 +57,26 @@ void openTestDeck(ShareData &shareData, const QString &type, const QList<TestEnt
     shareData.last_lv =
         entries.isEmpty() ? 1 : std::ranges::max(entries, {}, &TestEntry::level).level;
 
-    const QString file = DeckFiles(shareData).database();
-    writeFile(file, {});
-    SQLiteManager deck(shareData.platform());
-    ASSERT_TRUE(deck.open(file));
-    ASSERT_TRUE(deck.query(R"(CREATE TABLE word_data (wid INTEGER, word TEXT, def, hint TEXT,
-                                  level INTEGER, stage INTEGER, "groups" NUMERIC, mnemonics TEXT))"));
+    writeDeckDatabase(shareData.platform(), DeckFiles(shareData).database(), entries);
+}
 
-    const auto insert = [&](const TestEntry &entry) {
-        return deck
-            .query("INSERT INTO word_data VALUES (:a, :b, :c, :d, :e, :f, :g, :h)",
-                   {{":a", entry.wid},
-                    {":b", entry.word},
-                    {":c", entry.def},
-                    {":d", entry.hint},
-                    {":e", entry.level},
-                    {":f", entry.stage},
-                    {":g", entry.groups},
-                    {":h", entry.mnemonics}})
-            .ok;
-    };
-    ASSERT_TRUE(deck.transaction([&] { return std::ranges::all_of(entries, insert); }));
+QByteArray databaseMadeBy(const Platform &platform, const QString &statement)
+{
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("made.db");
+    writeFile(file, {});
+    SQLiteManager database(platform);
+    EXPECT_TRUE(database.open(file) && database.query(statement));
+    database.close();
+    return readFile(file);
+}
+
+QByteArray deckDatabase(const Platform &platform, const QList<TestEntry> &entries)
+{
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("deck.db");
+    writeDeckDatabase(platform, file, entries);
+    return readFile(file);
 }
 
 QStringList storeEntries(const ShareData &shareData)

@@ -19,6 +19,13 @@ struct TestEntry
 /// Does what the splash and a sign-in leave behind: an open session of the learner "somchai".
 void openSession(ShareData &shareData);
 
+/// The file that one statement makes of an empty database.
+QByteArray databaseMadeBy(const Platform &platform, const QString &statement);
+
+/// What a package holds as the database of a deck without indexes.
+QByteArray deckDatabase(const Platform &platform,
+                        const QList<TestEntry> &entries = {{.wid = 1, .word = "apple"}});
+
 /// Writes a deck without indexes, sounds or pictures, and makes it the current deck.
 void openTestDeck(ShareData &shareData, const QString &type, const QList<TestEntry> &entries,
                   const QString &deckId = "7");

@@ -1,8 +1,10 @@
 #include "DeckStore.h"
 
+#include "DeckEntries.h"
 #include "DeckFiles.h"
 #include "Files.h"
 #include "FolderSweeper.h"
+#include "SQLiteManager.h"
 #include "ShareData.h"
 
 #include <QDir>
@@ -27,9 +29,10 @@ bool move(const QString &from, const QString &to)
 } // namespace
 
 DeckStore::DeckStore(const ShareData &shareData)
-    : m_root(DeckFiles::root(shareData))
-    , m_sessionName(QFileInfo(shareData.sessionFile()).fileName())
-    , m_background(shareData.platform().background)
+    : m_platform(shareData.platform())
+    , m_root(DeckFiles::root(shareData))
+    , m_sessionFile(shareData.sessionFile())
+    , m_background(m_platform.background)
 {
 }
 
@@ -41,9 +44,10 @@ QString DeckStore::packageName(const QString &url)
 QString DeckStore::pathOf(const QString &name) const
 {
     // On iOS the decks share their folder with the recordings, the session file and its journal.
+    const QString sessionName = QFileInfo(m_sessionFile).fileName();
     const bool isReserved = name.startsWith(u'.')
                             || name.compare(DeckFiles::recordingsName, Qt::CaseInsensitive) == 0
-                            || name.startsWith(m_sessionName, Qt::CaseInsensitive);
+                            || name.startsWith(sessionName, Qt::CaseInsensitive);
     return isReserved ? QString() : Files::child(m_root, name).value_or(QString());
 }
 
@@ -54,12 +58,20 @@ bool DeckStore::accepts(const Deck &deck) const
 
 bool DeckStore::hasFolder(const Deck &deck) const
 {
-    return QFileInfo(databaseOf(deck)).isFile();
+    return isReadable(databaseOf(deck));
 }
 
 bool DeckStore::hasPackage(const Deck &deck) const
 {
     return QFileInfo(pathOf(packageName(deck.url))).isFile();
+}
+
+bool DeckStore::isReadable(const QString &databaseFile) const
+{
+    if (!QFileInfo(databaseFile).isFile())
+        return false;
+    SQLiteManager database(m_platform);
+    return database.open(m_sessionFile, databaseFile) && DeckEntries::canRead(database);
 }
 
 QString DeckStore::freshWorkFolder() const

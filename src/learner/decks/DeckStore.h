@@ -3,6 +3,7 @@
 #include "UserDecks.h"
 
 class QObject;
+struct Platform;
 
 /// The deck folders and packages on the device. Each comes and goes by one rename, so whatever
 /// bears the name of one is whole, wherever the app was stopped.
@@ -20,8 +21,11 @@ public:
 
     /// Whether all the names in `deck`, which come from the server, are safe to use.
     bool accepts(const Deck &deck) const;
+    /// Whether the deck's folder is there with a database that can be read.
     bool hasFolder(const Deck &deck) const;
     bool hasPackage(const Deck &deck) const;
+    /// Whether `databaseFile` holds a deck whose entries can all be read.
+    bool isReadable(const QString &databaseFile) const;
 
     /// An empty folder in which to prepare a deck folder or package, or the empty text.
     /// There is one such folder, so there is one load at a time.
@@ -44,7 +48,8 @@ private:
     QString workFolder() const;
     void discard(const QString &path) const;
 
+    const Platform &m_platform;
     QString m_root;
-    QString m_sessionName;
+    QString m_sessionFile;
     QObject &m_background;
 };

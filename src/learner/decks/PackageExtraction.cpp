@@ -27,8 +27,8 @@ PackageExtraction::~PackageExtraction()
 void PackageExtraction::finish()
 {
     const QString folder = Files::child(m_workFolder, m_folderName).value_or(QString());
-    const QFileInfo database(Files::inside(folder, m_databaseName).value_or(QString()));
-    if (!database.isFile() || !m_store.admit(folder, m_folderName))
+    const QString database = Files::inside(folder, m_databaseName).value_or(QString());
+    if (!m_store.isReadable(database) || !m_store.admit(folder, m_folderName))
         return fail();
     cleanUp();
     emit finished();

@@ -9,8 +9,8 @@
 class ZipManager;
 
 /// Extracts a package aside, and moves the current deck's folder from there into the store; the
-/// rest of the package is dropped. A package that does not give that folder with its database is
-/// discarded, so that the next load starts clean.
+/// rest of the package is dropped. A package that does not give that folder with a database whose
+/// entries can be read is discarded, so that the next load starts clean.
 ///
 /// It ends with one finished() or failed(); destroying it first leaves only the package behind.
 class PackageExtraction : public QObject

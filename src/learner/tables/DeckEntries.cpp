@@ -71,6 +71,13 @@ StageWords DeckEntries::wordsOf(const StageKey &stage) const
     }));
 }
 
+bool DeckEntries::canRead(SQLiteManager &database)
+{
+    // Counting the columns that every deck shows reads each row through, so a page that is
+    // damaged or cut off fails it as surely as a missing table or column.
+    return database.query("SELECT count(wid), count(word), count(def) FROM deckDb.word_data").ok;
+}
+
 QList<DeckEntry> DeckEntries::select(const QString &condition, SqlParameters parameters,
                                      MarkMatch match) const
 {

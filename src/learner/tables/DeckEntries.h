@@ -40,6 +40,10 @@ public:
     /// A stage as the training needs it.
     StageWords wordsOf(const StageKey &stage) const;
 
+    /// Whether every entry of the deck that `database` has attached can be read. A deck is listed
+    /// only if it can, since no screen of it would show a word otherwise.
+    static bool canRead(SQLiteManager &database);
+
 private:
     /// Which of the deck's read marks make an entry read.
     enum class MarkMatch { Id, IdOrWord };

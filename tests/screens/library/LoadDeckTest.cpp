@@ -85,7 +85,7 @@ TEST_F(LoadDeckTest, WithoutADetailOnlyBackIsOffered)
 
 TEST_F(LoadDeckTest, APackageOnTheDeviceIsExtractedAndTheListsAreAskedForASecondLater)
 {
-    writeZip(storePath("pack.zip"), {{"words/a.db"}});
+    writeZip(storePath("pack.zip"), {{"words/a.db", deckDatabase(world.platform)}});
     showDetail();
     app.tap("buttonLoad");
     EXPECT_FALSE(app.item("btnBack")->isEnabled());
@@ -134,7 +134,7 @@ TEST_F(LoadDeckTest, AnUnsafeNameIsRefusedBeforeAnythingIsFetched)
 
 TEST_F(LoadDeckTest, ADeckThatCannotBeRegisteredIsNoSuccess)
 {
-    writeZip(storePath("pack.zip"), {{"words/a.db"}});
+    writeZip(storePath("pack.zip"), {{"words/a.db", deckDatabase(world.platform)}});
     rows("PRAGMA query_only = 1");
     showDetail();
     app.tap("buttonLoad");

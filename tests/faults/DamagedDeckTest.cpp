@@ -1,6 +1,8 @@
 #include "DeckFiles.h"
 #include "EntryRows.h"
 #include "FaultJourney.h"
+#include "SessionFixture.h"
+#include "ZipFixture.h"
 
 #include <QDirIterator>
 
@@ -58,6 +60,25 @@ protected:
         }
         EXPECT_TRUE(hasSoundDatabases());
     }
+
+    /// Offers a word deck whose package holds only its database, `folder`/`name`.
+    void offerDeck(const QString &title, const QString &folder, const QString &name,
+                   const QByteArray &database)
+    {
+        const QString package = world.home.filePath(title + ".zip");
+        writeZip(package, {{(folder + u'/' + name).toUtf8(), database}});
+        server.addDeck({{"fcd_id", ++m_lastId},
+                        {"fcd_title", title},
+                        {"fcd_type", "word"},
+                        {"fcd_folder", folder},
+                        {"fcd_db_path", name},
+                        {"fcd_first_level", 1},
+                        {"fcd_last_level", 1}},
+                       package);
+    }
+
+private:
+    int m_lastId = 10;
 };
 
 } // namespace
@@ -121,4 +142,34 @@ TEST_F(DamagedDeckTest, Sounds)
             decodeMp3(sound.file);
         backToMyDecks();
     });
+}
+
+TEST_F(DamagedDeckTest, APackageThatWouldBreakOrBlankADeckIsRefused)
+{
+    signIn();
+    loadDeck(sampleDeck);
+
+    // The sample deck's folder, with a database of another name.
+    offerDeck("Clash", "picture_words", "other.db", deckDatabase(world.platform));
+    beginLoad("Clash");
+    app.item(downloadError);
+    app.tap("btnOK");
+    backToMyDecks();
+
+    const std::pair<QString, QByteArray> damaged[] = {
+        {"No Database", "<html>Not found</html>"},
+        {"No Entries", databaseMadeBy(world.platform, "CREATE TABLE words (word TEXT)")},
+    };
+    for (const auto &[title, database] : damaged) {
+        offerDeck(title, "odd_words", "deck.db", database);
+        beginLoad(title);
+        giveUpLoad(downloadError);
+    }
+
+    EXPECT_THAT(rows("SELECT deck_name FROM user_deck"), testing::ElementsAre(sampleDeck));
+    EXPECT_THAT(storeEntries(app.shareData()),
+                testing::ElementsAre("picture_words", "picture_words.zip"));
+    EXPECT_TRUE(hasWholeDeck());
+    openFirstStage();
+    EXPECT_THAT(rowLabels(app), testing::Contains("Apple"));
 }

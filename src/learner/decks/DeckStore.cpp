@@ -66,6 +66,15 @@ bool DeckStore::hasPackage(const Deck &deck) const
     return QFileInfo(pathOf(packageName(deck.url))).isFile();
 }
 
+bool DeckStore::isInUse(const Deck &deck, const UserDecks &decks) const
+{
+    const QString folder = pathOf(deck.folder);
+    const std::optional<QList<Deck>> listed = decks.loaded();
+    return !listed || std::ranges::any_of(*listed, [&](const Deck &other) {
+        return pathOf(other.folder) == folder;
+    });
+}
+
 bool DeckStore::isReadable(const QString &databaseFile) const
 {
     if (!QFileInfo(databaseFile).isFile())

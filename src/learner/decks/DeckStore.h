@@ -24,6 +24,9 @@ public:
     /// Whether the deck's folder is there with a database that can be read.
     bool hasFolder(const Deck &deck) const;
     bool hasPackage(const Deck &deck) const;
+    /// Whether a listed deck uses the folder that `deck` names, which a load must then leave
+    /// alone. True as well if the list cannot be read.
+    bool isInUse(const Deck &deck, const UserDecks &decks) const;
     /// Whether `databaseFile` holds a deck whose entries can all be read.
     bool isReadable(const QString &databaseFile) const;
 

@@ -121,6 +121,42 @@ TEST_F(LoadDeckTest, AFolderOnTheDeviceIsRegisteredAndRestoredAtOnce)
     EXPECT_THAT(rows("SELECT lst_wid FROM user_learn_list"), ElementsAre("12"));
 }
 
+TEST_F(LoadDeckTest, TheFolderOfAListedDeckIsSharedOnlyWithItsTwin)
+{
+    const Deck listed{.id = "3", .name = "Listed", .folder = "words", .database = "a.db"};
+    const QByteArray database = deckDatabase(world.platform);
+    writeFile(storePath("words/a.db"), database);
+    writeFile(storePath("words/sound/word_apple.mp3"), "sound");
+    listDeck(listed);
+
+    // Its own database would be whole, so only the clash can stop it.
+    for (const bool hasPackage : {false, true}) {
+        SCOPED_TRACE(hasPackage);
+        if (hasPackage)
+            writeZip(storePath("pack.zip"), {{"words/b.db", database}});
+        showDetail({{"fcd_db_path", "b.db"}});
+        app.tap("buttonLoad");
+        EXPECT_TRUE(app.sees(downloadError));
+        app.tap("btnOK");
+        EXPECT_TRUE(app.item("btnBack")->isEnabled());
+        EXPECT_TRUE(world.http.isIdle());
+        EXPECT_THAT(rows("SELECT deck_id FROM user_deck"), ElementsAre("3"));
+        const QStringList entries =
+            hasPackage ? QStringList{"pack.zip", "words"} : QStringList{"words"};
+        EXPECT_EQ(storeEntries(app.shareData()), entries);
+        EXPECT_EQ(readFile(storePath("words/a.db")), database);
+        EXPECT_EQ(readFile(storePath("words/sound/word_apple.mp3")), "sound");
+        app.tap("btnBack");
+    }
+
+    showDetail();
+    app.tap("buttonLoad");
+    world.http.take("getQstAndLrn").fail();
+    EXPECT_TRUE(app.sees("DeckRenderer"));
+    EXPECT_THAT(rows("SELECT deck_id, deck_folder, deck_db FROM user_deck"),
+                ElementsAre("3|words|a.db", "5|words|a.db"));
+}
+
 TEST_F(LoadDeckTest, AnUnsafeNameIsRefusedBeforeAnythingIsFetched)
 {
     showDetail({{"fcd_folder", ".."}});

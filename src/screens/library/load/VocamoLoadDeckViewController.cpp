@@ -20,6 +20,9 @@ void LoadDeck::load()
         showAlert(downloadError());
     else if (store.hasFolder(m_deck))
         restore();
+    // Its own folder would replace the one of a listed deck, which would then open to nothing.
+    else if (store.isInUse(m_deck, UserDecks(shareData().sessionDBConn())))
+        showAlert(downloadError());
     else if (store.hasPackage(m_deck))
         extract();
     else

@@ -1,5 +1,7 @@
 #include "HttpClient.h"
 
+#include "Clock.h"
+
 #include <QByteArrayList>
 
 QByteArray encodeForm(const FormFields &fields)
@@ -23,4 +25,27 @@ QMap<QString, QString> decodeForm(const QByteArray &body)
             fields.insert(decode(pair.left(equals)), decode(pair.mid(equals + 1)));
     }
     return fields;
+}
+
+HttpClient::HttpClient(Clock &clock)
+    : m_clock(clock)
+{
+}
+
+void HttpClient::post(const HttpRequest &request, const FormFields &fields, QObject *context,
+                      ResponseHandler handler)
+{
+    // The request lives as long as its exchange, which ends at the answer or at the deadline,
+    // whichever comes first. A reply that keeps dripping would otherwise hold its sender for as
+    // long as the server likes.
+    auto *exchange = new QObject(context);
+    auto end = std::make_shared<ResponseHandler>(std::move(handler));
+    m_clock.after(request.deadline, exchange, [exchange, end] {
+        delete exchange;
+        (*end)({});
+    });
+    send(request, fields, exchange, [exchange, end](const HttpResponse &response) {
+        delete exchange;
+        (*end)(response);
+    });
 }

@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+class Clock;
+
 using FormFields = QList<std::pair<QString, QString>>;
 
 /// The body of a form POST. Unlike QUrlQuery it escapes "+".
@@ -23,6 +25,9 @@ struct HttpRequest
     QString url; ///< http or https; any other scheme fails
     QMap<QByteArray, QByteArray> headers;
     std::chrono::milliseconds timeout = std::chrono::seconds(30); ///< the longest wait for a byte
+    /// The longest a post waits for its whole answer, counted from the call. A GET has none: it
+    /// may go on for as long as its bytes keep coming.
+    std::chrono::milliseconds deadline = std::chrono::seconds(30);
 };
 
 struct HttpResponse
@@ -58,11 +63,23 @@ class HttpClient
 public:
     using ResponseHandler = std::function<void(const HttpResponse &)>;
 
+    /// The deadlines of posts run on `clock`.
+    explicit HttpClient(Clock &clock);
     virtual ~HttpClient() = default;
+    Q_DISABLE_COPY_MOVE(HttpClient)
 
-    /// Posts a form and calls `handler` once. Destroying `context` first aborts the request.
-    virtual void post(const HttpRequest &request, const FormFields &fields, QObject *context,
-                      ResponseHandler handler) = 0;
+    /// Posts a form and calls `handler` once. Destroying `context` first aborts the request, and
+    /// so does its deadline, which `handler` hears as a failure without a status, like a stall.
+    void post(const HttpRequest &request, const FormFields &fields, QObject *context,
+              ResponseHandler handler);
 
     [[nodiscard]] virtual std::unique_ptr<HttpStream> get(const HttpRequest &request) = 0;
+
+protected:
+    /// Sends a post, as post() says, but without its deadline.
+    virtual void send(const HttpRequest &request, const FormFields &fields, QObject *context,
+                      ResponseHandler handler) = 0;
+
+private:
+    Clock &m_clock;
 };

@@ -134,14 +134,15 @@ private:
 } // namespace
 
 NetworkHttpClient::NetworkHttpClient(Clock &clock, QString caFile)
-    : m_clock(clock)
+    : HttpClient(clock)
+    , m_clock(clock)
     , m_caFile(std::move(caFile))
 {
 }
 
 NetworkHttpClient::~NetworkHttpClient() = default;
 
-void NetworkHttpClient::post(const HttpRequest &request, const FormFields &fields, QObject *context,
+void NetworkHttpClient::send(const HttpRequest &request, const FormFields &fields, QObject *context,
                              ResponseHandler handler)
 {
     QNetworkRequest form = prepare(request);

@@ -13,9 +13,11 @@ public:
     explicit NetworkHttpClient(Clock &clock, QString caFile = {});
     ~NetworkHttpClient() override;
 
-    void post(const HttpRequest &request, const FormFields &fields, QObject *context,
-              ResponseHandler handler) override;
     std::unique_ptr<HttpStream> get(const HttpRequest &request) override;
+
+protected:
+    void send(const HttpRequest &request, const FormFields &fields, QObject *context,
+              ResponseHandler handler) override;
 
 private:
     QNetworkAccessManager &network();

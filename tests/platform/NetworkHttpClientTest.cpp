@@ -183,6 +183,39 @@ TEST_F(NetworkHttpClientTest, PostFailsAfterThirtySilentSeconds)
     EXPECT_EQ(response.status, 0);
 }
 
+TEST_F(NetworkHttpClientTest, PostGivesUpThirtySecondsAfterItWasSentThoughBytesKeepComing)
+{
+    server.failOnce("deck_detail", Fault::drip());
+    send(http, plainUrl);
+    ASSERT_TRUE(arrived("deck_detail"));
+
+    // Bytes arrive between the steps of the clock, so the line is never silent for long.
+    for (int step = 0; step < 3; ++step) {
+        EXPECT_TRUE(responses.isEmpty()) << step;
+        const qint64 dripped = server.dripped();
+        ASSERT_TRUE(eventually([&] { return server.dripped() > dripped + 1; }));
+        clock.advance(10s);
+    }
+    const HttpResponse response = answer();
+    EXPECT_FALSE(response.ok);
+    EXPECT_EQ(response.status, 0);
+}
+
+TEST_F(NetworkHttpClientTest, DownloadGoesOnForAsLongAsBytesKeepComing)
+{
+    server.failOnce("big.zip", Fault::drip());
+    const Download download(http.get({packageUrl}));
+    for (qsizetype bytes = 1; bytes <= 4; ++bytes) {
+        ASSERT_TRUE(eventually([&] { return download.body.size() >= bytes; }));
+        clock.advance(20s);
+    }
+    EXPECT_TRUE(download.ends.isEmpty());
+
+    server.release();
+    EXPECT_EQ(download.end(), "finished");
+    EXPECT_TRUE(download.body == package);
+}
+
 TEST_F(NetworkHttpClientTest, DownloadWaitsThirtySecondsFromItsLastByte)
 {
     server.failOnce("big.zip", Fault::stallAfter(1000));

@@ -24,7 +24,7 @@ FakeHttp::~FakeHttp()
         ADD_FAILURE() << "Nobody expected a request to " << call.request.url;
 }
 
-void FakeHttp::post(const HttpRequest &request, const FormFields &fields, QObject *context,
+void FakeHttp::send(const HttpRequest &request, const FormFields &fields, QObject *context,
                     ResponseHandler handler)
 {
     m_calls << Call{request, decodeForm(encodeForm(fields)), context, std::move(handler)};

@@ -9,11 +9,14 @@
 class FakeHttp final : public HttpClient
 {
 public:
+    /// A post gives up when `clock` reaches its deadline.
+    using HttpClient::HttpClient;
+
     struct Call
     {
         HttpRequest request;
         QMap<QString, QString> fields;
-        QPointer<QObject> context; ///< null once the sender has given up
+        QPointer<QObject> context; ///< null once the sender or the deadline has given up
         ResponseHandler handler; ///< empty for a GET
 
         /// Answers a POST or, in one piece, a GET. A status of 0 is a missing connection.
@@ -26,13 +29,15 @@ public:
 
     ~FakeHttp() override;
 
-    void post(const HttpRequest &request, const FormFields &fields, QObject *context,
-              ResponseHandler handler) override;
     std::unique_ptr<HttpStream> get(const HttpRequest &request) override;
 
     /// Takes the oldest request whose address ends in `path`. Fails the test if there is none.
     Call take(const QString &path);
     bool isIdle() const { return m_calls.isEmpty(); }
+
+protected:
+    void send(const HttpRequest &request, const FormFields &fields, QObject *context,
+              ResponseHandler handler) override;
 
 private:
     QList<Call> m_calls;

@@ -47,7 +47,7 @@ public:
     QTemporaryDir home;
     FakeClock clock;
     FakeRandom random;
-    FakeHttp http;
+    FakeHttp http{clock};
     FakeOtherApps otherApps;
     FakeSpeaker speaker;
     FakeMicrophone microphone;

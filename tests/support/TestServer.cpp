@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <QTcpSocket>
 
+#include <algorithm>
+
 TestServer::TestServer()
 {
     QDir(m_folder.path()).mkdir("decks");
@@ -46,6 +48,13 @@ void TestServer::release()
         else if (exchange)
             exchange->resume();
     }
+}
+
+bool TestServer::isDripping() const
+{
+    return std::ranges::any_of(m_stalled, [](const auto &stalled) {
+        return stalled.first && stalled.second == Fault::Drip;
+    });
 }
 
 void TestServer::goDown()
@@ -104,6 +113,11 @@ void TestServer::strike(HttpExchange &exchange, const Fault &fault)
         break;
     case Fault::StallBody:
         exchange.send(m_server->answer(exchange.request()), fault.bytes);
+        m_stalled.append({&exchange, fault.kind});
+        break;
+    case Fault::Drip:
+        QObject::connect(&exchange, &HttpExchange::dripped, [this] { ++m_dripped; });
+        exchange.drip(m_server->answer(exchange.request()), 20ms, 3000);
         m_stalled.append({&exchange, fault.kind});
         break;
     case Fault::CutBody:

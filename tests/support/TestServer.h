@@ -10,7 +10,7 @@
 /// A way for a request to go wrong.
 struct Fault
 {
-    enum Kind { Drop, LoseReply, Stall, StallBody, CutBody, Reply };
+    enum Kind { Drop, LoseReply, Stall, StallBody, CutBody, Drip, Reply };
 
     /// Closes the connection without carrying out the request. Qt tries a dropped GET again by
     /// itself, so only failAlways() makes a download fail this way.
@@ -23,6 +23,10 @@ struct Fault
     static Fault stallAfter(qint64 bytes) { return {StallBody, bytes}; }
     /// Sends the headers and `bytes` of the body, then closes the connection.
     static Fault cutAfter(qint64 bytes) { return {CutBody, bytes}; }
+    /// Sends the headers, then a byte each 20 ms for a minute, so that the line is never silent
+    /// for long, and then the rest; TestServer::release() sends the rest at once. A JSON reply
+    /// stays the same, led by blanks.
+    static Fault drip() { return {Drip}; }
     /// Answers with this in place of carrying out the request.
     static Fault reply(int status, const QByteArray &body = {})
     {
@@ -68,8 +72,12 @@ public:
     void failOnce(const QString &name, const Fault &fault) { m_once[name] << fault; }
     void failAlways(const QString &name, const Fault &fault) { m_always.insert(name, fault); }
     void clearFaults();
-    /// Lets the stalled requests go on.
+    /// Lets the stalled and the dripping requests go on.
     void release();
+    /// How many bytes all drips have sent so far.
+    qint64 dripped() const { return m_dripped; }
+    /// Whether a drip is still sending, to a client that has not given up.
+    bool isDripping() const;
 
     /// Breaks every connection and refuses new ones.
     void goDown();
@@ -98,6 +106,7 @@ private:
     QMap<QString, QList<Fault>> m_once;
     QMap<QString, Fault> m_always;
     QList<std::pair<QPointer<HttpExchange>, Fault::Kind>> m_stalled;
+    qint64 m_dripped = 0;
     std::unique_ptr<QObject> m_portHolders;
     std::unique_ptr<DevServer> m_server;
 };

@@ -103,8 +103,27 @@ void HttpExchange::send(const ServerReply &reply, std::optional<qint64> pauseAft
 
 void HttpExchange::resume()
 {
+    m_drip.stop();
     m_allowed = m_length;
     pump();
+}
+
+void HttpExchange::drip(ServerReply reply, std::chrono::milliseconds interval, int count)
+{
+    if (reply.file.isEmpty())
+        reply.body.prepend(QByteArray(count, ' '));
+    send(reply, 0);
+
+    // Real time, since the bytes go through real sockets.
+    m_drip.setInterval(interval);
+    connect(&m_drip, &QTimer::timeout, this, [this, count] {
+        if (m_allowed == m_length || m_allowed >= count)
+            return resume();
+        ++m_allowed;
+        pump();
+        emit dripped();
+    });
+    m_drip.start();
 }
 
 void HttpExchange::hangUp()

@@ -3,7 +3,9 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QObject>
+#include <QTimer>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -50,12 +52,17 @@ public:
     /// Sends the headers and the body, or only the first `pauseAfter` bytes of it until resume().
     void send(const ServerReply &reply, std::optional<qint64> pauseAfter = {});
     void resume();
+    /// Sends the headers, then `count` bytes one by one, one each `interval`, then the rest as
+    /// send() does. A body of text is led by `count` blanks, which leave its JSON as it was.
+    void drip(ServerReply reply, std::chrono::milliseconds interval, int count);
 
     /// Closes the connection once what has been sent so far is out.
     void hangUp();
 
 signals:
     void requestArrived();
+    /// One byte of a drip is on its way.
+    void dripped();
 
 private:
     void read();
@@ -70,4 +77,5 @@ private:
     qint64 m_sent = 0;
     qint64 m_length = 0;
     qint64 m_allowed = 0; ///< less than m_length while a pause is wanted
+    QTimer m_drip;
 };

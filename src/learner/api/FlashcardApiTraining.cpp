@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr std::chrono::seconds rankingsTimeout(15);
+/// Shorter than that of other requests, since the rankings are only a glance aside.
+constexpr std::chrono::seconds rankingsDeadline(15);
 
 /// What the reply calls one period in its three places.
 struct PeriodKeys
@@ -85,7 +86,7 @@ void FlashcardApi::saveResult(const TrainingUpload &upload, Done done) const
 
 void FlashcardApi::getRank(const QString &deckId, Reply<DeckRankings> reply) const
 {
-    fetch({.url = m_shareData.SERVICE_GET_RANK_NEW, .timeout = rankingsTimeout},
+    fetch({.url = m_shareData.SERVICE_GET_RANK_NEW, .deadline = rankingsDeadline},
           {{"user_id", m_shareData.userID}, {"Rank_deck", deckId}},
           [reply = std::move(reply)](const std::optional<QJsonObject> &json) {
               reply(json ? std::optional(rankingsOf(*json)) : std::nullopt);

@@ -103,7 +103,6 @@ TEST_F(HubTest, RankingsShowOnePeriodAtATime)
     const FakeHttp::Call call = openRankings("scoreGroup");
     EXPECT_EQ(call.fields["Rank_deck"], "7");
     EXPECT_EQ(call.fields["user_id"], "42");
-    EXPECT_EQ(call.request.timeout, 15s);
     EXPECT_FALSE(app.find("lblNodata"));
 
     call.answer(R"({"Rankdata": [
@@ -143,6 +142,16 @@ TEST_F(HubTest, RankingsWithoutAUsableReplySaySoAndClose)
     const FakeHttp::Call unanswered = openRankings();
     app.tap("btnOK");
     EXPECT_TRUE(eventually([&] { return !unanswered.context; }));
+
+    // Without a whole reply by then, the pop-up gives up 15 s after it asked.
+    const FakeHttp::Call late = openRankings();
+    world.clock.advance(14'999ms);
+    EXPECT_TRUE(app.sees("loading"));
+    world.clock.advance(1ms);
+    EXPECT_TRUE(app.sees("lblNodata"));
+    EXPECT_FALSE(app.find("loading"));
+    late.answer(R"({"Rankdata": [{"duration": "week", "rank": "1"}]})");
+    EXPECT_TRUE(app.sees("lblNodata"));
 }
 
 } // namespace

@@ -83,6 +83,7 @@ bool CoreService::clearData()
 void CoreService::start(Request request)
 {
     m_request = std::move(request);
+    m_request.due = m_platform.clock.uptime() + HttpRequest().deadline;
     m_traffic = std::make_unique<QObject>();
 
     logAccount("SEND REQUEST TO URL : " + m_request.url);
@@ -102,11 +103,18 @@ void CoreService::start(Request request)
     }
 }
 
+std::chrono::milliseconds CoreService::timeLeft() const
+{
+    return std::max(m_request.due - m_platform.clock.uptime(), std::chrono::milliseconds(0));
+}
+
 void CoreService::post()
 {
     if (m_token)
         logLifetimes(*m_token, m_platform.clock.now());
-    m_platform.http.post(request(m_request.url, m_token), m_request.fields, m_traffic.get(),
+    HttpRequest sent = request(m_request.url, m_token);
+    sent.deadline = timeLeft();
+    m_platform.http.post(sent, m_request.fields, m_traffic.get(),
                          [this](const HttpResponse &response) { handleResponse(response); });
 
     setLoading(true);
@@ -151,7 +159,7 @@ void CoreService::refreshToken()
         setToken(event.token);
         post();
     });
-    refresh->refreshToken(m_refreshUrl);
+    refresh->refreshToken(m_refreshUrl, timeLeft());
 }
 
 void CoreService::handleRefreshFault(const ServiceFaultEvent &event)

@@ -11,7 +11,8 @@ struct Platform;
 /// request, renews the token when needed, and signs the account out when it cannot be renewed.
 ///
 /// A request ends exactly once, possibly before the call returns: in the subclass's result, in
-/// fault(), or in CoreModelLocator::tokenExpired(). A service carries one request at a time, so
+/// fault(), or in CoreModelLocator::tokenExpired(). It ends within the deadline of one post,
+/// however many posts a renewal of the token adds. A service carries one request at a time, so
 /// a new one, like the service's destruction, silently drops the one that is under way.
 class CoreService : public QObject
 {
@@ -62,9 +63,12 @@ private:
         HttpClient::ResponseHandler onAnswer;
         Notice notice = Notice::None;
         bool isRepeated = false;
+        std::chrono::milliseconds due{}; ///< the clock's uptime by which it has ended
     };
 
     void start(Request request);
+    /// What is left of the request's time, for its next post.
+    std::chrono::milliseconds timeLeft() const;
     void post();
     void handleResponse(const HttpResponse &response);
     void refreshToken();

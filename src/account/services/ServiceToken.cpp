@@ -19,16 +19,18 @@ std::optional<Token> ServiceToken::token() const
     return m_store.getToken();
 }
 
-void ServiceToken::refreshToken(const QString &url)
+void ServiceToken::refreshToken(const QString &url, std::chrono::milliseconds deadline)
 {
     const std::optional<Token> stored = token();
     if (!stored)
         return fail(generalFault);
 
     const RefreshTokenParameter parameter(SystemData(m_platform), stored->tkn_refresh_token);
-    m_platform.http.post(
-        request(address(url, m_platform.settings.authBase, "refresh_token"), stored),
-        parameter.form(), this, [this](const HttpResponse &response) { handleResponse(response); });
+    HttpRequest refresh =
+        request(address(url, m_platform.settings.authBase, "refresh_token"), stored);
+    refresh.deadline = deadline;
+    m_platform.http.post(refresh, parameter.form(), this,
+                         [this](const HttpResponse &response) { handleResponse(response); });
 }
 
 void ServiceToken::handleResponse(const HttpResponse &response)

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "ConnecterToken.h"
+#include "HttpClient.h"
 #include "ServiceEvents.h"
 
 #include <QObject>
-
-struct HttpResponse;
 
 /// Trades the stored refresh token for a new pair, and stores that.
 class ServiceToken : public QObject
@@ -19,8 +18,10 @@ public:
     /// The stored token, read anew at each call.
     std::optional<Token> token() const;
 
-    /// Ends in tokenRefreshed() or fault(). An empty `url` is the default address.
-    void refreshToken(const QString &url = {});
+    /// Ends in tokenRefreshed() or fault(), at the latest after `deadline`. An empty `url` is the
+    /// default address.
+    void refreshToken(const QString &url = {},
+                      std::chrono::milliseconds deadline = HttpRequest().deadline);
 
 signals:
     void tokenRefreshed(const TokenResultEvent &event);

@@ -1,4 +1,5 @@
 #include "AppDriver.h"
+#include "ConnecterToken.h"
 #include "Json.h"
 #include "ServiceLogin.h"
 #include "SessionFixture.h"
@@ -99,6 +100,32 @@ TEST_F(LoginViewTest, TheFirstSyncLeavesOutMarksThatNameNoEntryOfADeck)
     EXPECT_TRUE(app.sees("1 Vocab(s)"));
     EXPECT_THAT(app.texts(app.item("li_history")),
                 ElementsAre(testing::_, "10-06-2025", "Apple")); // an icon, the day, the mark
+}
+
+TEST_F(LoginViewTest, NeitherTheSignInNorTheFirstSyncWaitsMoreThanThirtySeconds)
+{
+    // A renewal of the stored token comes out of the sign-in's time.
+    ASSERT_TRUE(ConnecterToken(world.platform).insertToken({"old", 1, "renew", Token::never}));
+    app.start();
+    submit("mali", "secret");
+    const FakeHttp::Call renewal = world.http.take("refresh_token");
+    world.clock.advance(20s);
+    renewal.answer(R"({"code": 200, "tokens": {"access_token": "new", "refresh_token": "next"}})");
+    EXPECT_EQ(world.http.take("signin").request.headers["Authorization"], "Bearer new");
+    world.clock.advance(9'999ms);
+    EXPECT_TRUE(app.sees("busyMark"));
+    world.clock.advance(1ms);
+    EXPECT_TRUE(app.sees("Error : Unknow error, Please check your internet connection."));
+    EXPECT_FALSE(app.find("busyMark"));
+    app.tap("OK");
+
+    submit("mali", "secret");
+    answer("signin", welcome);
+    world.http.take("getHistoryAll");
+    world.clock.advance(29'999ms);
+    EXPECT_TRUE(app.sees("VocamoFirstSyncView"));
+    world.clock.advance(1ms);
+    EXPECT_TRUE(app.sees("TrelkVocamoHomeView"));
 }
 
 TEST_F(LoginViewTest, ASessionThatCannotBeWrittenLeavesNobodySignedIn)

@@ -7,6 +7,7 @@ namespace {
 /// What the app can make of an answer.
 enum Verdict {
     Failure,
+    Slow, ///< a failure once a request's time is up, but a download waits for as long as it takes
     Page, ///< plainly not from the server
     Nonsense, ///< for all that the app knows, the server's way to accept an upload
 };
@@ -37,6 +38,7 @@ QList<Mishap> mishaps()
         {"a stall", Fault::stall(), Failure},
         {"a stall in the body", Fault::stallAfter(5), Failure},
         {"a cut body", Fault::cutAfter(5), Failure},
+        {"a dripping body", Fault::drip(), Slow},
         {"a 500", Fault::reply(500, "Internal Server Error"), Failure},
         {"HTML", Fault::reply(200, portal), Page},
         {"an empty body", Fault::reply(200), Nonsense},
@@ -67,6 +69,8 @@ protected:
             awaitRoundTrip();
             if (mishap.fault.kind == Fault::Stall || mishap.fault.kind == Fault::StallBody)
                 app.wait(30s);
+            if (mishap.fault.kind == Fault::Drip)
+                sitOutDrip();
             ASSERT_NO_THROW(getOn(mishap.verdict));
             server.clearFaults();
         }
@@ -121,6 +125,17 @@ protected:
     }
 
 private:
+    /// Lets half a minute pass in steps, each after a byte, so that the line is never silent.
+    void sitOutDrip()
+    {
+        for (int step = 0; step < 3; ++step) {
+            const qint64 dripped = server.dripped();
+            ASSERT_TRUE(
+                eventually([&] { return server.dripped() > dripped + 1 || !server.isDripping(); }));
+            app.wait(10s);
+        }
+    }
+
     /// By the time another request is answered, the app has had what was sent to it before.
     void awaitRoundTrip()
     {
@@ -217,7 +232,7 @@ TEST_F(RequestFaultsTest, Catalogue)
         "deck_list", [&] { app.tap("btnAdd"); },
         [&](Verdict verdict) {
             EXPECT_TRUE(app.seesNo("busyIndicator"));
-            app.tap(verdict == Failure ? "textDisplay" : "btnBack");
+            app.tap(verdict == Failure || verdict == Slow ? "textDisplay" : "btnBack");
             app.item("VocamoDeckView");
         });
     loadDeck(sampleDeck);
@@ -234,7 +249,7 @@ TEST_F(RequestFaultsTest, DeckDetail)
                 app.tap("buttonLoad");
                 app.item(downloadError);
                 app.tap("btnOK");
-            } else if (verdict == Failure) {
+            } else if (verdict == Failure || verdict == Slow) {
                 app.item(networkError);
                 app.tap("btnOK");
             }
@@ -250,8 +265,14 @@ TEST_F(RequestFaultsTest, Package)
     signIn();
     meetEach(
         "picture_words.zip", [&] { beginLoad(sampleDeck); },
-        [&](Verdict) {
-            giveUpLoad(downloadError);
+        [&](Verdict verdict) {
+            if (verdict == Slow) {
+                EXPECT_TRUE(app.sees("Downloading...\n"));
+                app.tap("buttonCancel");
+                app.item("VocamoDeckView");
+            } else {
+                giveUpLoad(downloadError);
+            }
             EXPECT_TRUE(app.sees("lblNoRecords"));
         });
     loadDeck(sampleDeck);

@@ -18,6 +18,10 @@ const QString certificateName = "certificate.pem";
 /// Qt's own limit of five seconds is too short for a busy machine or a debugger.
 constexpr int handshakeTimeoutMs = 120'000;
 
+/// A drip never lets the line fall silent for long, and still ends by itself.
+constexpr std::chrono::seconds dripInterval(2);
+constexpr int dripBytes = 45;
+
 QString address(const QString &scheme, quint16 port, const QString &path)
 {
     return QString("%1://127.0.0.1:%2%3").arg(scheme, QString::number(port), path);
@@ -42,7 +46,7 @@ DevServer::DevServer(Options options, const Clock &clock)
     , m_decks(m_options.decksFolder)
     , m_accounts(m_records, clock)
     , m_progress(m_records, m_decks, clock)
-    , m_handler([this](HttpExchange &exchange) { exchange.send(answer(exchange.request())); })
+    , m_handler([this](HttpExchange &exchange) { reply(exchange); })
 {
 }
 
@@ -120,6 +124,14 @@ bool DevServer::writeSettings() const
     file.setValue("ca_file", statePath(certificateName));
     file.sync();
     return file.status() == QSettings::NoError;
+}
+
+void DevServer::reply(HttpExchange &exchange)
+{
+    if (m_options.drips.contains(exchange.request().name()))
+        exchange.drip(answer(exchange.request()), dripInterval, dripBytes);
+    else
+        exchange.send(answer(exchange.request()));
 }
 
 bool DevServer::isFromApp(const ServerRequest &request) const

@@ -26,6 +26,8 @@ public:
         QString decksFolder;
         QString appSecret;
         Ports ports;
+        /// Requests, by name, whose replies come a byte every two seconds for a minute and a half.
+        QStringList drips;
     };
 
     DevServer(Options options, const Clock &clock);
@@ -54,6 +56,7 @@ private:
     QString apiBase() const;
     bool writeSettings() const;
 
+    void reply(HttpExchange &exchange);
     bool isFromApp(const ServerRequest &request) const;
     ServerReply answerAuthentication(const ServerRequest &request);
     ServerReply answerFlashcards(const ServerRequest &request);

@@ -28,11 +28,15 @@ DevServer::Options parseOptions(const Settings &settings)
     const QCommandLineOption auth = portOption("auth", settings.authBase);
     const QCommandLineOption partner = portOption("partner", settings.partnerBase);
     const QCommandLineOption api = portOption("api", settings.apiBase);
+    const QCommandLineOption drip("drip",
+                                  "Answers the named requests (such as getHistoryAll,getRank_new) "
+                                  "a byte every two seconds, for 90 seconds, then the rest.",
+                                  "names");
 
     QCommandLineParser parser;
     parser.setApplicationDescription("A local server for developing Vocamo.");
     parser.addHelpOption();
-    parser.addOptions({state, decks, auth, partner, api});
+    parser.addOptions({state, decks, auth, partner, api, drip});
     parser.process(QCoreApplication::arguments());
 
     const auto port = [&](const QCommandLineOption &option) {
@@ -45,7 +49,8 @@ DevServer::Options parseOptions(const Settings &settings)
     return {.stateFolder = parser.value(state),
             .decksFolder = parser.value(decks),
             .appSecret = settings.appSecret,
-            .ports = {port(auth), port(partner), port(api)}};
+            .ports = {port(auth), port(partner), port(api)},
+            .drips = parser.value(drip).split(u',', Qt::SkipEmptyParts)};
 }
 
 } // namespace

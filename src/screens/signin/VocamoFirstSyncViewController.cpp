@@ -1,13 +1,9 @@
 #include "VocamoFirstSyncViewController.h"
 
-#include "FlashcardApi.h"
-#include "ShareData.h"
+#include "HistoryRestore.h"
 
 void VocamoFirstSyncViewController::componentComplete()
 {
-    FlashcardApi(shareData(), this).getHistoryAll([this](const auto &history) {
-        if (history)
-            history->restore(shareData().sessionDBConn());
-        navigator().replaceView(ScreenId::TrelkVocamoHomeView);
-    });
+    connect(HistoryRestore::start(shareData()), &HistoryRestore::ended, this,
+            [this] { navigator().replaceView(ScreenId::TrelkVocamoHomeView); });
 }

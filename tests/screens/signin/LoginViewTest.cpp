@@ -128,6 +128,38 @@ TEST_F(LoginViewTest, NeitherTheSignInNorTheFirstSyncWaitsMoreThanThirtySeconds)
     EXPECT_TRUE(app.sees("TrelkVocamoHomeView"));
 }
 
+TEST_F(LoginViewTest, AHandOffDuringTheFirstSyncLetsItsRestoreFinish)
+{
+    const QByteArray history = R"({
+        "historydata": [{"wcw_id": 201, "wcw_word": "apple", "fcd_id": 2, "fdw_level": 1}],
+        "historyScoredata": [{"wcw_word": "apple", "fsc_score": 10, "fcd_id": 2}],
+        "historySumScoredata": [{"fss_score": 40, "fcd_id": 2}]})";
+    const auto restored = [&] {
+        return sessionRows(app.shareData(), R"(SELECT uls_word FROM user_read_flag
+                                               UNION ALL SELECT us_score FROM user_score
+                                               UNION ALL SELECT uss_score FROM user_score_sum)");
+    };
+    submit("mali", "secret");
+    answer("signin", welcome);
+    const FakeHttp::Call first = world.http.take("getHistoryAll");
+    handOff({{"type", "TVK"}, {"username", "O'MALI"}});
+    EXPECT_TRUE(app.sees("TrelkVocamoHomeView"));
+
+    // The same learner signs in again, so that two restores of one history wait at once.
+    handOff({{"type", "other"}});
+    app.tap("OK");
+    submit("mali", "secret");
+    answer("signin", welcome);
+    const FakeHttp::Call second = world.http.take("getHistoryAll");
+
+    first.answer(history);
+    EXPECT_THAT(restored(), ElementsAre("apple", "10", "40"));
+    EXPECT_TRUE(app.sees("VocamoFirstSyncView"));
+    second.answer(history);
+    EXPECT_TRUE(app.sees("TrelkVocamoHomeView"));
+    EXPECT_THAT(restored(), ElementsAre("apple", "10", "40"));
+}
+
 TEST_F(LoginViewTest, ASessionThatCannotBeWrittenLeavesNobodySignedIn)
 {
     sessionRows(app.shareData(), "DROP TABLE user_data");

@@ -20,7 +20,6 @@ constexpr int handshakeTimeoutMs = 120'000;
 
 /// A drip never lets the line fall silent for long, and still ends by itself.
 constexpr std::chrono::seconds dripInterval(2);
-constexpr int dripBytes = 45;
 
 QString address(const QString &scheme, quint16 port, const QString &path)
 {
@@ -129,7 +128,8 @@ bool DevServer::writeSettings() const
 void DevServer::reply(HttpExchange &exchange)
 {
     if (m_options.drips.contains(exchange.request().name()))
-        exchange.drip(answer(exchange.request()), dripInterval, dripBytes);
+        exchange.drip(answer(exchange.request()), dripInterval,
+                      int(m_options.dripTime / dripInterval));
     else
         exchange.send(answer(exchange.request()));
 }

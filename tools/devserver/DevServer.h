@@ -26,8 +26,9 @@ public:
         QString decksFolder;
         QString appSecret;
         Ports ports;
-        /// Requests, by name, whose replies come a byte every two seconds for a minute and a half.
+        /// Requests, by name, whose replies come a byte every two seconds for `dripTime`.
         QStringList drips;
+        std::chrono::seconds dripTime{90};
     };
 
     DevServer(Options options, const Clock &clock);

@@ -30,13 +30,15 @@ DevServer::Options parseOptions(const Settings &settings)
     const QCommandLineOption api = portOption("api", settings.apiBase);
     const QCommandLineOption drip("drip",
                                   "Answers the named requests (such as getHistoryAll,getRank_new) "
-                                  "a byte every two seconds, for 90 seconds, then the rest.",
+                                  "a byte every two seconds, then the rest.",
                                   "names");
+    const QCommandLineOption dripTime("drip-for", "How long a drip lasts (default: 90).", "seconds",
+                                      "90");
 
     QCommandLineParser parser;
     parser.setApplicationDescription("A local server for developing Vocamo.");
     parser.addHelpOption();
-    parser.addOptions({state, decks, auth, partner, api, drip});
+    parser.addOptions({state, decks, auth, partner, api, drip, dripTime});
     parser.process(QCoreApplication::arguments());
 
     const auto port = [&](const QCommandLineOption &option) {
@@ -46,11 +48,17 @@ DevServer::Options parseOptions(const Settings &settings)
             parser.showHelp(2);
         return number;
     };
+    bool isTime = false;
+    const int dripSeconds = parser.value(dripTime).toInt(&isTime);
+    if (!isTime || dripSeconds < 0)
+        parser.showHelp(2);
+
     return {.stateFolder = parser.value(state),
             .decksFolder = parser.value(decks),
             .appSecret = settings.appSecret,
             .ports = {port(auth), port(partner), port(api)},
-            .drips = parser.value(drip).split(u',', Qt::SkipEmptyParts)};
+            .drips = parser.value(drip).split(u',', Qt::SkipEmptyParts),
+            .dripTime = std::chrono::seconds(dripSeconds)};
 }
 
 } // namespace

@@ -77,6 +77,21 @@ TEST_F(TrainingRestoreTest, WritesEachRowThatNamesAnEntryWithItsIdAndOnlyOnce)
     }
 }
 
+TEST_F(TrainingRestoreTest, FindsTheIdsWhateverTheDeckDeclares)
+{
+    for (int deck = 10; const DeckColumns &columns : looseColumns) {
+        SCOPED_TRACE(columns.name);
+        const QString deckId = QString::number(deck++);
+        openTestDeck(shareData, "word", tenLevels(), deckId, columns);
+        write({{{.entry = {deckId, "10", "2", "w10.2", "2025-01-01"}}},
+               {{deckId, "10", "10", "w10.10", "2025-01-01"}}});
+    }
+    EXPECT_THAT(rows("SELECT qst_deck, qst_wid FROM user_question_list"),
+                ElementsAre("10|11", "11|11"));
+    EXPECT_THAT(rows("SELECT lst_deck, lst_wid FROM user_learn_list"),
+                ElementsAre("10|10", "11|10"));
+}
+
 TEST_F(TrainingRestoreTest, EndsWithoutWritingWhenThereIsNothingToRestore)
 {
     openSmallDeck();

@@ -11,13 +11,12 @@
 namespace {
 
 void writeDeckDatabase(const Platform &platform, const QString &file,
-                       const QList<TestEntry> &entries)
+                       const QList<TestEntry> &entries, const DeckColumns &columns = typedColumns)
 {
     writeFile(file, {});
     SQLiteManager deck(platform);
     ASSERT_TRUE(deck.open(file));
-    ASSERT_TRUE(deck.query(R"(CREATE TABLE word_data (wid INTEGER, word TEXT, def, hint TEXT,
-                                  level INTEGER, stage INTEGER, "groups" NUMERIC, mnemonics TEXT))"));
+    ASSERT_TRUE(deck.query(QString("CREATE TABLE word_data (%1)").arg(columns.declaration)));
 
     const auto insert = [&](const TestEntry &entry) {
         return deck
@@ -46,7 +45,7 @@ void openSession(ShareData &shareData)
 }
 
 void openTestDeck(ShareData &shareData, const QString &type, const QList<TestEntry> &entries,
-                  const QString &deckId)
+                  const QString &deckId, const DeckColumns &columns)
 {
     shareData.CurrentDeckId = deckId;
     shareData.CurrentDeckName = "Deck " + deckId;
@@ -57,7 +56,7 @@ void openTestDeck(ShareData &shareData, const QString &type, const QList<TestEnt
     shareData.last_lv =
         entries.isEmpty() ? 1 : std::ranges::max(entries, {}, &TestEntry::level).level;
 
-    writeDeckDatabase(shareData.platform(), DeckFiles(shareData).database(), entries);
+    writeDeckDatabase(shareData.platform(), DeckFiles(shareData).database(), entries, columns);
 }
 
 QByteArray databaseMadeBy(const Platform &platform, const QString &statement)
@@ -77,6 +76,16 @@ QByteArray deckDatabase(const Platform &platform, const QList<TestEntry> &entrie
     const QString file = folder.filePath("deck.db");
     writeDeckDatabase(platform, file, entries);
     return readFile(file);
+}
+
+QList<TestEntry> tenLevels()
+{
+    QList<TestEntry> entries;
+    for (int level = 1; level <= 9; ++level)
+        entries << TestEntry{.wid = level, .word = QString("w%1.1").arg(level), .level = level};
+    return entries << TestEntry{.wid = 10, .word = "w10.10", .level = 10, .stage = 10}
+                   << TestEntry{.wid = 11, .word = "w10.2", .level = 10, .stage = 2}
+                   << TestEntry{.wid = 12, .word = "w10.1", .level = 10, .stage = 1};
 }
 
 QStringList storeEntries(const ShareData &shareData)

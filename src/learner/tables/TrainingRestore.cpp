@@ -8,10 +8,13 @@
 namespace {
 
 /// A deck may have no index, and cannot be given one, so its keys are copied once and indexed.
+/// Its columns may have any type or none, so the copy holds levels and stages as numbers.
 bool indexEntries(SQLiteManager &database)
 {
-    return database.query("CREATE TEMP TABLE entry_ids AS SELECT wid, word, level, stage FROM "
-                          "deckDb.word_data")
+    return database.query(R"(CREATE TEMP TABLE entry_ids AS
+                             SELECT wid, word, CAST(level AS INTEGER) AS level,
+                                    CAST(stage AS INTEGER) AS stage
+                             FROM deckDb.word_data)")
            && database.query("CREATE INDEX temp.entry_by_word ON entry_ids (word, level, stage)");
 }
 

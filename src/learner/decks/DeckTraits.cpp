@@ -59,6 +59,7 @@ const DeckTraits &DeckTraits::of(const QString &deckType)
         DeckTraits{
             .type = socithai,
             .hasLevels = false,
+            .groupsAreNumbers = true,
             .soundName = byId,
             .pictureName = byId,
             .takeName = byId,

@@ -33,6 +33,7 @@ struct DeckTraits
 
     QString type;
     bool hasLevels; ///< arranged by level and stage, rather than by group
+    bool groupsAreNumbers = false; ///< rather than names
 
     // File names without their folder and extension.
     Naming soundName;

@@ -23,18 +23,24 @@ DeckEntries::DeckEntries(SQLiteManager &database, const ShareData &shareData)
     : m_database(database)
     , m_deckId(shareData.CurrentDeckId)
     , m_isScrambled(shareData.Deckconvert != 0)
+    , m_groupsAreNumbers(DeckTraits::of(shareData.DeckType).groupsAreNumbers)
 {
 }
 
 QList<DeckEntry> DeckEntries::ofStage(int level, const QString &stage) const
 {
-    return select("level = :level AND stage = :stage",
-                  {{":level", QString::number(level)}, {":stage", stage}}, MarkMatch::Id);
+    return select(
+        "CAST(level AS INTEGER) = :level AND CAST(stage AS INTEGER) = CAST(:stage AS INTEGER)",
+        {{":level", level}, {":stage", stage}}, MarkMatch::Id);
 }
 
 QList<DeckEntry> DeckEntries::ofGroup(const QString &group) const
 {
-    return select(R"(entry."groups" = :group)", {{":group", group}}, MarkMatch::IdOrWord);
+    // Numbered groups compare as numbers, named ones as the text that the group list showed.
+    const QString condition = m_groupsAreNumbers
+                                  ? R"(CAST(entry."groups" AS INTEGER) = CAST(:group AS INTEGER))"
+                                  : R"(CAST(entry."groups" AS TEXT) = :group)";
+    return select(condition, {{":group", group}}, MarkMatch::IdOrWord);
 }
 
 QList<DeckEntry> DeckEntries::favorites() const
@@ -45,21 +51,22 @@ QList<DeckEntry> DeckEntries::favorites() const
 
 std::optional<DeckEntry> DeckEntries::find(int wid) const
 {
-    return firstOf(select("wid = :wid", {{":wid", QString::number(wid)}}, MarkMatch::Id));
+    return firstOf(select("wid = :wid", {{":wid", wid}}, MarkMatch::Id));
 }
 
 std::optional<DeckEntry> DeckEntries::findInStage(int wid, const QString &stage) const
 {
-    return firstOf(select("wid = :wid AND stage = :stage",
-                          {{":wid", QString::number(wid)}, {":stage", stage}}, MarkMatch::Id));
+    return firstOf(select("wid = :wid AND CAST(stage AS INTEGER) = CAST(:stage AS INTEGER)",
+                          {{":wid", wid}, {":stage", stage}}, MarkMatch::Id));
 }
 
 StageWords DeckEntries::wordsOf(const StageKey &stage) const
 {
     const SqlResult words = m_database.query(
         R"(SELECT wid, word, def, hint, mnemonics FROM deckDb.word_data
-           WHERE level = :level AND stage = :stage)",
-        {{":level", QString::number(stage.level)}, {":stage", stage.stage}});
+           WHERE CAST(level AS INTEGER) = :level
+             AND CAST(stage AS INTEGER) = CAST(:stage AS INTEGER))",
+        {{":level", stage.level}, {":stage", stage.stage}});
     return StageWords(words.map([this](const SqlRow &row) {
         return StageWord{
             .wid = row.integer("wid"),

@@ -25,6 +25,10 @@ struct DeckEntry
 
 /// Table `word_data` of the current deck, which `database` must have attached.
 /// Lists of entries are in the order of the ids. All are empty if the deck cannot be read.
+///
+/// A deck may declare its columns with any type or none, and so store a number as text or as a
+/// number. Levels, stages and numbered groups are therefore compared as numbers, and an id is
+/// bound as a number, which a column of any type matches while an index on it still serves.
 class DeckEntries
 {
 public:
@@ -55,4 +59,5 @@ private:
     SQLiteManager &m_database;
     QString m_deckId;
     bool m_isScrambled;
+    bool m_groupsAreNumbers;
 };

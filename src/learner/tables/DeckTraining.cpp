@@ -6,11 +6,14 @@ namespace {
 
 // Each table is read once, whatever the number of stages. The times are texts that sort by time.
 // Earlier versions restored words that the deck does not hold, without an id; such a row counts
-// neither as learned nor as due.
+// neither as learned nor as due. A deck may declare its columns with any type or none, so its
+// levels, stages and ids are made numbers.
 constexpr auto stageFigures = R"(
     WITH stages AS (
-        SELECT level, stage, count(wid) AS words, max(wid) AS last_wid FROM deckDb.word_data
-        WHERE level BETWEEN :first AND :last GROUP BY level, stage),
+        SELECT CAST(level AS INTEGER) AS level, CAST(stage AS INTEGER) AS stage,
+               count(wid) AS words, max(CAST(wid AS INTEGER)) AS last_wid
+        FROM deckDb.word_data
+        WHERE CAST(level AS INTEGER) BETWEEN :first AND :last GROUP BY 1, 2),
     learned AS (
         SELECT lst_level AS level, lst_stage AS stage, count(DISTINCT lst_word) AS words,
                max(lst_wid) AS last_wid
@@ -30,7 +33,7 @@ constexpr auto stageFigures = R"(
         LEFT JOIN learned USING (level, stage)
         LEFT JOIN learned_in_level USING (level)
         LEFT JOIN due USING (level, stage)
-    ORDER BY CAST(level AS INTEGER), CAST(stage AS INTEGER), stage)";
+    ORDER BY level, stage)";
 
 StageFigures figuresOf(const SqlRow &row)
 {

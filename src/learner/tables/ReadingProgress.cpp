@@ -22,13 +22,13 @@ QList<ReadCount> ReadingProgress::levels(int first, int last) const
     // Asked as a pair, the marks are looked up in their own index rather than copied first. A
     // recorded mark holds its word in lower case, and a deck may not.
     const QString sql = R"(
-        SELECT level AS name, count(word) AS total,
+        SELECT CAST(level AS INTEGER) AS name, count(word) AS total,
                count(CASE WHEN (:deck, wid) IN (SELECT uls_deck_id, uls_wid FROM user_read_flag)
                             OR word IN (SELECT uls_word FROM user_read_flag)
                             OR lower(word) IN (SELECT uls_word FROM user_read_flag) THEN word END) AS read
         FROM deckDb.word_data
-        WHERE level BETWEEN :first AND :last
-        GROUP BY level ORDER BY min(wid))";
+        WHERE CAST(level AS INTEGER) BETWEEN :first AND :last
+        GROUP BY 1 ORDER BY min(CAST(wid AS INTEGER)))";
     return m_database.query(sql, {{":deck", m_deckId}, {":first", first}, {":last", last}})
         .map(readCount);
 }
@@ -36,10 +36,10 @@ QList<ReadCount> ReadingProgress::levels(int first, int last) const
 QList<ReadCount> ReadingProgress::stages(int level) const
 {
     const QString sql = R"(
-        SELECT stage AS name, count(*) AS total, count(uls_id) AS read
+        SELECT CAST(stage AS INTEGER) AS name, count(*) AS total, count(uls_id) AS read
         FROM deckDb.word_data LEFT JOIN user_read_flag ON uls_deck_id = :deck AND uls_wid = wid
-        WHERE level = :level
-        GROUP BY stage ORDER BY CAST(stage AS INTEGER))";
+        WHERE CAST(level AS INTEGER) = :level
+        GROUP BY 1 ORDER BY 1)";
     return m_database.query(sql, {{":deck", m_deckId}, {":level", level}}).map(readCount);
 }
 
@@ -67,7 +67,8 @@ std::optional<ReadCount> ReadingProgress::stageGate(int level) const
 {
     const QString sql = R"(
         SELECT count(*) AS total, (SELECT count(*) FROM user_read_flag) AS read
-        FROM deckDb.word_data WHERE level = :level AND stage <= 5)";
+        FROM deckDb.word_data
+        WHERE CAST(level AS INTEGER) = :level AND CAST(stage AS INTEGER) <= 5)";
     const SqlResult result = m_database.query(sql, {{":level", level}});
     return result ? std::optional(readCount(result.rows.first())) : std::nullopt;
 }

@@ -21,6 +21,9 @@ struct ReadCount
 ///
 /// A mark stores a word without its apostrophes, so wherever marks are matched by their text, a
 /// mark of this deck with the entry's id counts too.
+///
+/// A deck may declare its columns with any type or none, so levels, stages and numbered groups are
+/// compared and ordered as numbers.
 class ReadingProgress
 {
 public:

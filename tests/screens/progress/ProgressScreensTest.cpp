@@ -147,3 +147,31 @@ TEST_F(ProgressScreensTest, WithoutItsDatabaseADeckListsNothing)
     app.open(ScreenId::PageHome);
     EXPECT_FALSE(app.find("myProgress"));
 }
+
+TEST_F(ProgressScreensTest, LevelsAndStagesAreNumbersWhateverTheDeckDeclares)
+{
+    QStringList levels;
+    for (int level = 1; level <= 10; ++level)
+        levels << QString("Start Level %1").arg(level);
+
+    data().uplv_setting = 0;
+    for (int deck = 10; const DeckColumns &columns : looseColumns) {
+        SCOPED_TRACE(columns.name);
+        openTestDeck(data(), "word", tenLevels(), QString::number(deck++), columns);
+        data().userLevel = 10;
+        app.open(ScreenId::PageHome);
+        EXPECT_EQ(data().CurrentStage.value(), "boss") << "stage 10 is not among the first five";
+        EXPECT_EQ(app.property("listLV", "count"), 10);
+        app.tap("Start Level 10");
+
+        ASSERT_TRUE(app.sees("Advanced Level"));
+        EXPECT_THAT(textsOf("listStage"),
+                    ElementsAre("Stage 1", "[0/1]", "Stage 2", "[0/1]", "Stage 10", "[0/1]"));
+        app.tap("btnBack");
+        for (const QString &level : levels) {
+            app.tap(level);
+            EXPECT_TRUE(app.sees("Stage 1")) << level;
+            app.tap("btnBack");
+        }
+    }
+}

@@ -73,6 +73,34 @@ TEST_F(CardTest, TurnsSilentlyToItsBackAndStepsToTheNextFront)
     EXPECT_THAT(played(), ElementsAre("word_calm.mp3"));
 }
 
+TEST_F(CardTest, ListsAndStepsThroughAStageOrGroupWhateverTheDeckDeclares)
+{
+    const std::pair<QString, ScreenId::Id> lists[] = {
+        {"word", ScreenId::TrelkVocamoListing},
+        {"sentence", ScreenId::TrelkVocamoListing_sen},
+        {"socithai", ScreenId::TrelkVocamoListing_soci},
+    };
+    for (const DeckColumns &columns : looseColumns) {
+        for (const auto &[type, screen] : lists) {
+            SCOPED_TRACE(type + ", " + columns.name);
+            chooseDeck(type,
+                       {{.wid = 5, .word = "ant", .level = 10, .stage = 10, .groups = 10},
+                        {.wid = 6, .word = "bat", .level = 10, .stage = 10, .groups = 10},
+                        {.wid = 7, .word = "cow", .level = 10, .stage = 2, .groups = 2}},
+                       columns);
+            shareData().userLevel = 10;
+            shareData().userStage = "10";
+            shareData().CurrentGroup = "10";
+            enter(screen);
+            ASSERT_THAT(rowLabels(app), ElementsAre("Ant", "Bat"));
+
+            switchMode();
+            app.tap("btnNext_top");
+            EXPECT_EQ(shown(), "< Bat 2 / 2");
+        }
+    }
+}
+
 TEST_F(CardTest, PassesOverGapsAndStaysBeforeOneAtTheEnd)
 {
     chooseDeck("word", {{1, "ant"},

@@ -10,9 +10,10 @@ StudyScreen::StudyScreen()
     settle();
 }
 
-void StudyScreen::chooseDeck(const QString &type, const QList<TestEntry> &entries)
+void StudyScreen::chooseDeck(const QString &type, const QList<TestEntry> &entries,
+                             const DeckColumns &columns)
 {
-    openTestDeck(shareData(), type, entries);
+    openTestDeck(shareData(), type, entries, "7", columns);
     shareData().userLevel = 1;
     shareData().userStage = "1";
     shareData().CurrentGroup = "1";

@@ -11,7 +11,8 @@ protected:
     StudyScreen();
 
     /// Makes a deck current, with a sound for every entry, and chooses stage 1.1 and group 1.
-    void chooseDeck(const QString &type, const QList<TestEntry> &entries);
+    void chooseDeck(const QString &type, const QList<TestEntry> &entries,
+                    const DeckColumns &columns = typedColumns);
     void markRead(int wid, const QString &word, const QString &deckId = "7");
     /// Opens the screen and waits until it is unlocked.
     void enter(ScreenId::Id screen);

@@ -65,6 +65,29 @@ TEST_F(HubTest, CountsAsLearnedOnlyTheRestoredWordsThatTheDeckHolds)
     EXPECT_EQ(text("lblTotalWord"), "1") << "a stage of one word";
 }
 
+TEST_F(HubTest, LevelsAndStagesAreNumbersWhateverTheDeckDeclares)
+{
+    for (int deck = 10; const DeckColumns &columns : looseColumns) {
+        SCOPED_TRACE(columns.name);
+        openTestDeck(shareData(), "word", tenLevels(), QString::number(deck), columns);
+        rows(QString(
+                 R"(INSERT INTO user_learn_list (lst_wid, lst_word, lst_deck, lst_level, lst_stage)
+                        VALUES (10, 'w10.10', '%1', 10, 10))")
+                 .arg(deck++));
+        app.open(ScreenId::VocamoRootTestPage);
+        EXPECT_EQ(app.property("listLV", "count"), 10);
+        EXPECT_EQ(text("lblTotalWord"), "1");
+        EXPECT_EQ(app.property("progressBar", "percentText"), "8%");
+
+        app.drag(app.item("listLV"), {0, -2500});
+        EXPECT_THAT(app.texts(app.item("level10")),
+                    ElementsAre("Level 10", "Stage 1", "Stage 2", "Stage 10"));
+        EXPECT_THAT(plants("level10"), ElementsAre("seed", "seed", "modepass"));
+        tapStage(10, 2);
+        EXPECT_EQ(text("lblWord"), "w10.2");
+    }
+}
+
 TEST_F(HubTest, ADamagedDeckLeavesTheScoreAndAWayBack)
 {
     rows("INSERT INTO user_score_sum (uss_score, uss_deck) VALUES (50, 7)");

@@ -19,8 +19,10 @@ ReadingProgress::ReadingProgress(SQLiteManager &database, QString deckId)
 
 QList<ReadCount> ReadingProgress::levels(int first, int last) const
 {
-    // Asked as a pair, the marks are looked up in their own index rather than copied first. A
-    // recorded mark holds its word in lower case, and a deck may not.
+    // Asked as a pair, the marks are looked up in their own index rather than copied first. SQLite
+    // 3.40 answers such a pair wrongly from an index whose columns come in another order, so the
+    // session must have none on (uls_wid, uls_deck_id). A recorded mark holds its word in lower
+    // case, and a deck may not.
     const QString sql = R"(
         SELECT CAST(level AS INTEGER) AS name, count(word) AS total,
                count(CASE WHEN (:deck, wid) IN (SELECT uls_deck_id, uls_wid FROM user_read_flag)

@@ -58,6 +58,16 @@ QList<SqlRow> readRows(QSqlQuery &statement)
     return rows;
 }
 
+/// Whether SQLite failed because the file holds no database, and not for a reason that may pass,
+/// such as a lock.
+bool isDamage(int failure)
+{
+    constexpr int corrupt = 11; // SQLITE_CORRUPT
+    constexpr int notADatabase = 26; // SQLITE_NOTADB
+    const int primaryCode = failure & 0xff;
+    return primaryCode == corrupt || primaryCode == notADatabase;
+}
+
 } // namespace
 
 /// An open handle with the statements that were prepared on it.
@@ -84,6 +94,8 @@ public:
     Q_DISABLE_COPY_MOVE(Connection)
 
     bool isOpen() const { return m_database.isOpen(); }
+    /// SQLite's code for the reason why the last statement failed.
+    int lastFailure() const { return m_lastFailure; }
 
     SqlResult execute(const QString &sql, const SqlParameters &parameters)
     {
@@ -100,6 +112,7 @@ public:
         }
 
         if (const QSqlError error = statement.lastError(); error.isValid()) {
+            m_lastFailure = error.nativeErrorCode().toInt();
             m_statements.erase(entry);
             return {.error = error.text()};
         }
@@ -111,6 +124,7 @@ public:
 private:
     QSqlDatabase m_database;
     std::unordered_map<QString, QSqlQuery> m_statements;
+    int m_lastFailure = 0;
 };
 
 SQLiteManager::SQLiteManager(const ShareData &shareData)
@@ -126,20 +140,23 @@ SQLiteManager::SQLiteManager(const Platform &platform)
 
 SQLiteManager::~SQLiteManager() = default;
 
-bool SQLiteManager::open(const QString &sessionFile, const QString &deckFile)
+SQLiteManager::Opening SQLiteManager::open(const QString &sessionFile, const QString &deckFile)
 {
     Files::excludeFromBackup(sessionFile);
     m_connection = std::make_unique<Connection>(sessionFile);
-    // SQLite notices a file that is no database only when it first reads from it.
-    bool isUsable = m_connection->isOpen() && execute("PRAGMA schema_version");
+    // SQLite notices a file that is no database only when it first reads its schema.
+    Opening opening = Opening::Opened;
+    if (!m_connection->isOpen() || !execute("SELECT count(*) FROM sqlite_master"))
+        opening = isDamage(m_connection->lastFailure()) ? Opening::NoDatabase : Opening::Failed;
 
-    if (isUsable && QFileInfo(deckFile).isFile()) {
+    if (opening == Opening::Opened && QFileInfo(deckFile).isFile()) {
         Files::excludeFromBackup(deckFile);
-        isUsable = execute("ATTACH :file AS deckDb", {{":file", fileUri(deckFile, "ro")}}).ok;
+        if (!execute("ATTACH :file AS deckDb", {{":file", fileUri(deckFile, "ro")}}))
+            opening = Opening::Failed;
     }
-    if (!isUsable)
+    if (opening != Opening::Opened)
         close();
-    return isUsable;
+    return opening;
 }
 
 void SQLiteManager::close()
@@ -156,6 +173,14 @@ SqlResult SQLiteManager::query(const QString &sql, const SqlParameters &paramete
         emit result(event);
     }
     return outcome;
+}
+
+std::optional<bool> SQLiteManager::hasTable(const QString &name)
+{
+    const SqlResult tables =
+        execute("SELECT count(*) AS n FROM sqlite_master WHERE type = 'table' AND name = :name",
+                {{":name", name}});
+    return tables ? std::optional(tables.rows.first().integer("n") > 0) : std::nullopt;
 }
 
 bool SQLiteManager::transaction(const std::function<bool()> &work)

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class ShareData;
 struct Platform;
@@ -24,12 +25,21 @@ public:
     explicit SQLiteManager(const Platform &platform);
     ~SQLiteManager() override;
 
+    enum class Opening {
+        Opened,
+        Failed, ///< perhaps for a while only, as when another program holds the file locked
+        NoDatabase, ///< the file can be read, but not as a database
+    };
+
     /// Never creates a file. `deckFile` is attached for reading if it exists.
-    bool open(const QString &sessionFile, const QString &deckFile = {});
+    Opening open(const QString &sessionFile, const QString &deckFile = {});
     void close();
 
     /// Runs one statement. On success its rows are also announced by result().
     SqlResult query(const QString &sql, const SqlParameters &parameters = {});
+
+    /// Whether the session file has a table of this name. Nothing if that cannot be read.
+    std::optional<bool> hasTable(const QString &name);
 
     /// Runs `work` as one transaction, which is kept only if `work` gives true. They can nest.
     bool transaction(const std::function<bool()> &work);

@@ -26,7 +26,8 @@ public:
 
     const Platform &platform() const { return m_platform; }
 
-    /// Opens the session file, copying the template first if it is missing.
+    /// Opens the session file, copying the template first if it is missing. A file that is no
+    /// session is kept beside under another name and replaced by the template, as on a first start.
     /// Announces complete() and gives true, or announces copy() and gives false.
     bool init();
     /// Closes and deletes the session file, and announces deleted().
@@ -49,6 +50,11 @@ signals:
     void deleted(const VocamoEvents &event);
 
 private:
+    /// Announces copy() and copies the template to the session file.
+    void copyTemplate();
+    /// Moves a session file that cannot be opened to a name that is free. SQLite has already
+    /// dealt with its journal.
+    bool keepDamagedFile();
     void deleteSessionFile();
 
     const Platform &m_platform;

@@ -47,7 +47,7 @@ protected:
         loadDeck(GetParam().title);
 
         SQLiteManager deck(world.platform);
-        EXPECT_TRUE(deck.open(DeckFiles(app.shareData()).database()));
+        EXPECT_EQ(deck.open(DeckFiles(app.shareData()).database()), SQLiteManager::Opening::Opened);
         EXPECT_TRUE(deck.query("DELETE FROM word_data WHERE wid > :first",
                                {{":first", GetParam().firstId}}));
         for (int wid = GetParam().firstId; const OddText &odd : oddTexts) {

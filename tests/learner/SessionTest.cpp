@@ -59,14 +59,60 @@ TEST_F(SessionFileTest, IsCopiedOnceAndGoesWithItsJournalAtSignOut)
     EXPECT_FALSE(SQLiteManager(data).query("CREATE TABLE made (a)"));
 }
 
-TEST_F(SessionFileTest, ADamagedFileIsNeverCompleteUntilItIsReplaced)
+TEST_F(SessionFileTest, AFileThatIsNoSessionIsKeptAsideAndReplacedByTheTemplate)
 {
-    writeFile(data.sessionFile(), QByteArray(4096, 'x'));
-    EXPECT_FALSE(data.init());
-    EXPECT_THAT(heard, ElementsAre("copy"));
+    // What an earlier version left of an empty file, after it failed to read the login record.
+    const QString lastStart = world.home.filePath("last start");
+    writeFile(lastStart, {});
+    SQLiteManager earlier(world.platform);
+    ASSERT_EQ(earlier.open(lastStart), SQLiteManager::Opening::Opened);
+    ASSERT_TRUE(earlier.query("CREATE TABLE user_score_sum (uss_id INTEGER PRIMARY KEY)"));
 
+    const struct
+    {
+        const char *damage;
+        QByteArray content;
+        QString keptAs;
+    } cases[] = {
+        {"garbage", QByteArray(4096, 'x'), ".damaged"},
+        {"empty", {}, ".damaged-2"},
+        {"left by a start", readFile(lastStart), ".damaged-3"},
+        {"overwritten schema",
+         readFile(":/databases/userDB.db").replace(100, 3000, QByteArray(3000, '\xff')),
+         ".damaged-4"},
+    };
+    for (const auto &[damage, content, keptAs] : cases) {
+        SCOPED_TRACE(damage);
+        heard.clear();
+        writeFile(data.sessionFile(), content);
+
+        EXPECT_TRUE(data.init());
+        EXPECT_THAT(heard, ElementsAre("copy", "complete"));
+        EXPECT_EQ(sessionRows(data, "SELECT * FROM user_setting").size(), 3);
+        EXPECT_EQ(readFile(data.sessionFile() + keptAs), content);
+    }
+
+    EXPECT_TRUE(data.init());
     EXPECT_TRUE(data.db_del());
-    EXPECT_EQ(sessionRows(data, "SELECT * FROM user_setting").size(), 3);
+    EXPECT_EQ(QFileInfo(data.sessionFile()).dir().entryList(QDir::Files).size(), 5);
+}
+
+TEST_F(SessionFileTest, AFileThatIsLockedIsLeftWhereItIs)
+{
+    openSession(data);
+    ASSERT_TRUE(data.sessionDBConn().query("INSERT INTO user_data VALUES (NULL, 'UserID', 'a')"));
+    SQLiteManager other(data);
+    ASSERT_TRUE(other.query("BEGIN EXCLUSIVE"));
+
+    ShareData next(world.platform);
+    EXPECT_FALSE(next.init());
+    EXPECT_THAT(QFileInfo(data.sessionFile()).dir().entryList(QDir::Files),
+                ElementsAre("sessionDB_v110.db"));
+
+    ASSERT_TRUE(other.query("COMMIT"));
+    EXPECT_TRUE(next.init());
+    EXPECT_THAT(sessionRows(next, "SELECT count(*) FROM user_data WHERE field = 'UserID'"),
+                ElementsAre("1"));
 }
 
 TEST_F(SessionTest, AStatementAnnouncesItsRowsOnlyWhenItSucceeds)

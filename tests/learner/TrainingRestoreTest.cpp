@@ -147,7 +147,7 @@ TEST_F(TrainingRestoreTest, ReadsTheDeckOnceForAllRows)
 
     // This deck gives wrong ids to a connection that has written a row.
     SQLiteManager deck(world.platform);
-    ASSERT_TRUE(deck.open(DeckFiles(shareData).database()));
+    ASSERT_EQ(deck.open(DeckFiles(shareData).database()), SQLiteManager::Opening::Opened);
     ASSERT_TRUE(deck.query("ALTER TABLE word_data RENAME TO entries"));
     ASSERT_TRUE(deck.query(R"(CREATE VIEW word_data AS
                               SELECT wid + total_changes() AS wid, word, level, stage FROM entries)"));

@@ -15,7 +15,7 @@ void writeDeckDatabase(const Platform &platform, const QString &file,
 {
     writeFile(file, {});
     SQLiteManager deck(platform);
-    ASSERT_TRUE(deck.open(file));
+    ASSERT_EQ(deck.open(file), SQLiteManager::Opening::Opened);
     ASSERT_TRUE(deck.query(QString("CREATE TABLE word_data (%1)").arg(columns.declaration)));
 
     const auto insert = [&](const TestEntry &entry) {
@@ -65,7 +65,7 @@ QByteArray databaseMadeBy(const Platform &platform, const QString &statement)
     const QString file = folder.filePath("made.db");
     writeFile(file, {});
     SQLiteManager database(platform);
-    EXPECT_TRUE(database.open(file) && database.query(statement));
+    EXPECT_TRUE(database.open(file) == SQLiteManager::Opening::Opened && database.query(statement));
     database.close();
     return readFile(file);
 }

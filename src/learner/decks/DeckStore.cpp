@@ -80,7 +80,8 @@ bool DeckStore::isReadable(const QString &databaseFile) const
     if (!QFileInfo(databaseFile).isFile())
         return false;
     SQLiteManager database(m_platform);
-    return database.open(m_sessionFile, databaseFile) && DeckEntries::canRead(database);
+    return database.open(m_sessionFile, databaseFile) == SQLiteManager::Opening::Opened
+           && DeckEntries::canRead(database);
 }
 
 QString DeckStore::freshWorkFolder() const

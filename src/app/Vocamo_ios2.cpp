@@ -20,7 +20,8 @@ constexpr std::chrono::milliseconds launchImageTime{1000};
 } // namespace
 
 Vocamo_ios2::Vocamo_ios2(const Platform &platform)
-    : m_model(platform)
+    : m_storage(platform.folders.applicationStorage)
+    , m_model(platform)
     , m_extension(platform)
 {
     QGuiApplication::setApplicationVersion(VOCAMO_VERSION);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Files.h"
 #include "ModelLocator.h"
 #include "NativeExtension.h"
 
@@ -39,6 +40,8 @@ protected:
 private:
     void onFrameShown();
 
+    /// Keeps application storage to the learner alone. First, so that it outlasts all that writes.
+    Files::PrivateFolder m_storage;
     ModelLocator m_model;
     MobileCoreExtension m_extension;
     bool m_isCreated = false;

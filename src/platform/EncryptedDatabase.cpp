@@ -1,5 +1,7 @@
 #include "EncryptedDatabase.h"
 
+#include "Files.h"
+
 #include <QFile>
 
 #define SQLITE_HAS_CODEC
@@ -78,6 +80,8 @@ EncryptedDatabase::EncryptedDatabase(const QString &path, const QByteArray &key,
     sqlite3 *handle = nullptr;
     const int opened = sqlite3_open_v2(path.toUtf8().data(), &handle, openFlags(mode), nullptr);
     m_handle.reset(handle);
+    if (opened == SQLITE_OK && mode == Mode::Create)
+        Files::keepToOwner(path);
 
     // A random key needs no stretching, which would cost 27 ms at every open.
     if (opened != SQLITE_OK || key.isEmpty()

@@ -1,6 +1,8 @@
 #include "FileDownloader.h"
 
-#include <QDir>
+#include "Files.h"
+
+#include <QFileInfo>
 #include <QPointer>
 #include <QUrl>
 
@@ -96,8 +98,7 @@ bool FileDownloader::isFileWhole() const
 bool FileDownloader::write(const QByteArray &bytes, QIODeviceBase::OpenModeFlag mode)
 {
     QFile file(m_current.toFile);
-    const bool isWritten = QDir().mkpath(QFileInfo(file).path())
-                           && file.open(QIODevice::WriteOnly | mode)
+    const bool isWritten = Files::openToWrite(file, QIODevice::WriteOnly | mode)
                            && file.write(bytes) == bytes.size() && file.flush();
     if (!isWritten)
         fail("Cannot write " + file.fileName());

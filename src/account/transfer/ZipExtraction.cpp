@@ -67,10 +67,8 @@ ZipJob::Step ZipExtraction::takeEntry()
 
 bool ZipExtraction::createFile(const QString &path)
 {
-    // Most entries go into a folder that is there already, so the folder is made second.
-    constexpr auto mode = QIODevice::WriteOnly | QIODevice::Unbuffered;
     m_output.setFileName(path);
-    return m_output.open(mode) || (QDir().mkpath(QFileInfo(path).path()) && m_output.open(mode));
+    return Files::openToWrite(m_output, QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 
 ZipJob::Step ZipExtraction::copyPiece()

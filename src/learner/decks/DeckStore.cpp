@@ -8,6 +8,7 @@
 #include "ShareData.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <filesystem>
@@ -89,7 +90,9 @@ QString DeckStore::freshWorkFolder() const
     tidy();
     const QString folder = workFolder();
     Files::excludeFromBackup(m_root);
-    return !folder.isEmpty() && QDir().mkpath(m_root) && QDir().mkdir(folder) ? folder : QString();
+    const bool isMade =
+        !folder.isEmpty() && !QFileInfo::exists(folder) && Files::makeFolder(folder);
+    return isMade ? folder : QString();
 }
 
 bool DeckStore::admit(const QString &prepared, const QString &name) const

@@ -8,7 +8,8 @@ PackageDownload::PackageDownload(const ShareData &shareData, const QString &url)
     , m_name(DeckStore::packageName(url))
     , m_file(Files::child(m_store.freshWorkFolder(), m_name).value_or(QString()))
 {
-    if (m_file.fileName().isEmpty() || !m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    if (m_file.fileName().isEmpty()
+        || !Files::openToWrite(m_file, QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         QMetaObject::invokeMethod(this, &PackageDownload::fail, Qt::QueuedConnection);
         return;
     }

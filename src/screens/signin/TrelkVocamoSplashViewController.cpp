@@ -2,13 +2,12 @@
 
 #include "AuthenticationApi.h"
 #include "DeckFiles.h"
+#include "Files.h"
 #include "HandOff.h"
 #include "ServiceLogin.h"
 #include "ShareData.h"
 #include "StoredLearner.h"
 #include "SystemData.h"
-
-#include <QDir>
 
 using Splash = TrelkVocamoSplashViewController;
 
@@ -17,7 +16,8 @@ void Splash::start()
     const Platform &platform = shareData().platform();
     shareData().contentFolder = SystemData(platform).isIOS() ? platform.folders.applicationStorage
                                                              : platform.folders.documents;
-    QDir().mkpath(DeckFiles::root(shareData()));
+    if (!Files::makeFolder(DeckFiles::root(shareData())))
+        qWarning("Cannot make the folder of the decks");
 
     const Destination destination = openSession();
     change(m_errorText, destination ? QString() : AuthenticationApi::storeFault,

@@ -6,8 +6,10 @@
 #include "ConnecterUser.h"
 #include "CoreUpdateStep.h"
 #include "EncryptionKeyGenerator.h"
+#include "ServiceLogin.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace {
 
@@ -28,6 +30,66 @@ void makeOldFile(const TestPlatform &world, const QString &name, const QString &
         QString("CREATE TABLE ov_glimra_notification (gn_message TEXT, gn_created REAL);"
                 "INSERT INTO ov_glimra_notification VALUES ('%1', 1); %2")
             .arg(name, moreSql)));
+}
+
+/// The whole schema of an older version: the current one without what the later steps add.
+QString olderSchema(const QString &version)
+{
+    QString schema = QString::fromUtf8(readFile(CORE_SCHEMA));
+    QStringList added{R"(,\s*gn_readed BOOLEAN DEFAULT 0 NOT NULL)"};
+    if (version == "2_2")
+        added << R"(CREATE TABLE ov_push_notification_users \([^;]*\);)"
+              << R"(CREATE TABLE settings \([^;]*\);)";
+    for (const QString &pattern : added) {
+        const QRegularExpression addition(pattern);
+        EXPECT_TRUE(schema.contains(addition)) << pattern;
+        schema.remove(addition);
+    }
+    return schema;
+}
+
+const Token liveToken{"secret-access", 1749636000, "secret-refresh", 1752224400};
+
+/// A file of an older version, of the whole schema of its version, on which "demo" is signed in.
+/// Its one notification says which file it is.
+void makeSignedInFile(const TestPlatform &world, const QString &version)
+{
+    const QString name = "core_db_" + version + ".db";
+    QDir().mkpath(inCoreFolder(world));
+    EncryptedDatabase database(inCoreFolder(world, name), CoreConnecter(world.platform).KEY_DB(),
+                               EncryptedDatabase::Mode::Create);
+    ASSERT_TRUE(database.executeScript(olderSchema(version)));
+    ASSERT_TRUE(database.executeScript(
+        "INSERT INTO ov_users (user_id, username, user_registered, user_usergroups_id) "
+        "VALUES (7, 'demo', 1433154030123, '2,7')"));
+    ASSERT_TRUE(database.execute("INSERT INTO ov_tokens VALUES (:a, :b, :c, :d)",
+                                 {{":a", liveToken.tkn_access_token},
+                                  {":b", liveToken.tkn_access_token_expired},
+                                  {":c", liveToken.tkn_refresh_token},
+                                  {":d", liveToken.tkn_refresh_token_expired}}));
+    ASSERT_TRUE(database.execute(
+        "INSERT INTO ov_glimra_notification VALUES (1, 3, :name, 1433154030, 'teacher')",
+        {{":name", name}}));
+}
+
+/// Each table with its columns, their types, constraints and defaults.
+QStringList tablesOf(const Platform &platform)
+{
+    QStringList schema;
+    for (const SqlRow &table :
+         coreSql(platform, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")
+             .rows) {
+        QStringList columns;
+        for (const SqlRow &column :
+             coreSql(platform, "PRAGMA table_info(" + table.text("name") + ")").rows) {
+            QStringList values;
+            for (const QVariant &value : column.values())
+                values << value.toString();
+            columns << values.join(u' ');
+        }
+        schema << table.text("name") + ": " + columns.join(", ");
+    }
+    return schema;
 }
 
 } // namespace
@@ -104,6 +166,41 @@ TEST(CoreDatabase, TheNewestOldFileIsUpgradedOrElseLeftBehind)
         EXPECT_TRUE(ConnecterSetting(world.platform).setProperty({"key", "value"}));
         for (const QString &file : files)
             EXPECT_TRUE(QFile::exists(inCoreFolder(world, file)));
+    }
+}
+
+TEST(CoreDatabase, AnUpgradeKeepsTheLearnerSignedInAndTheOlderFilesAsTheyWere)
+{
+    const TestPlatform fresh; // whose first read writes the empty copy of the current version
+    ASSERT_FALSE(ConnecterToken(fresh.platform).getToken());
+
+    for (const QStringList &versions : {QStringList{"2_2"}, QStringList{"2_2", "2_3"}}) {
+        SCOPED_TRACE(versions.join(u' '));
+        const TestPlatform world;
+        for (const QString &version : versions)
+            makeSignedInFile(world, version);
+        const QString upgraded = "core_db_" + versions.last() + ".db";
+        const QString older = inCoreFolder(world, "core_db_2_2.db");
+        const QByteArray olderBytes = readFile(older);
+
+        const std::optional<User> account = ServiceLogin(world.platform).getLoggedInUser();
+        ASSERT_TRUE(account);
+        EXPECT_EQ(*account->username, "demo");
+        EXPECT_EQ(*account->groupText, "2,7");
+        const std::optional<Token> token = ConnecterToken(world.platform).getToken();
+        EXPECT_EQ(token, liveToken);
+        EXPECT_EQ(token.value_or(Token()).status(world.clock.now()), Token::ALIVE);
+
+        const ConnecterGlimraNotification notifications(world.platform);
+        EXPECT_EQ(notifications.getGlimraNotifications().value(0).gn_message, upgraded);
+        EXPECT_EQ(notifications.getNumberOfUnreadNotification(), 1);
+        EXPECT_TRUE(ConnecterSetting(world.platform).setProperty({"key", "value"}));
+        EXPECT_EQ(tablesOf(world.platform), tablesOf(fresh.platform));
+
+        EXPECT_TRUE(QFile::exists(inCoreFolder(world, upgraded)));
+        if (versions.size() > 1) {
+            EXPECT_EQ(readFile(older), olderBytes);
+        }
     }
 }
 

@@ -87,9 +87,9 @@ TEST_F(TrainingRestoreTest, FindsTheIdsWhateverTheDeckDeclares)
                {{deckId, "10", "10", "w10.10", "2025-01-01"}}});
     }
     EXPECT_THAT(rows("SELECT qst_deck, qst_wid FROM user_question_list"),
-                ElementsAre("10|11", "11|11"));
+                ElementsAre("10|11", "11|11", "12|11"));
     EXPECT_THAT(rows("SELECT lst_deck, lst_wid FROM user_learn_list"),
-                ElementsAre("10|10", "11|10"));
+                ElementsAre("10|10", "11|10", "12|10"));
 }
 
 TEST_F(TrainingRestoreTest, EndsWithoutWritingWhenThereIsNothingToRestore)

@@ -18,16 +18,19 @@ void writeDeckDatabase(const Platform &platform, const QString &file,
     ASSERT_EQ(deck.open(file), SQLiteManager::Opening::Opened);
     ASSERT_TRUE(deck.query(QString("CREATE TABLE word_data (%1)").arg(columns.declaration)));
 
+    const auto value = [&columns](const QVariant &value) {
+        return columns.storesTexts && !value.isNull() ? QVariant(value.toString()) : value;
+    };
     const auto insert = [&](const TestEntry &entry) {
         return deck
             .query("INSERT INTO word_data VALUES (:a, :b, :c, :d, :e, :f, :g, :h)",
-                   {{":a", entry.wid},
+                   {{":a", value(entry.wid)},
                     {":b", entry.word},
                     {":c", entry.def},
                     {":d", entry.hint},
-                    {":e", entry.level},
-                    {":f", entry.stage},
-                    {":g", entry.groups},
+                    {":e", value(entry.level)},
+                    {":f", value(entry.stage)},
+                    {":g", value(entry.groups)},
                     {":h", entry.mnemonics}})
             .ok;
     };

@@ -21,6 +21,7 @@ struct DeckColumns
 {
     const char *name;
     const char *declaration;
+    bool storesTexts = false; ///< each value as the text that shows it, as a text file would give
 };
 
 inline constexpr DeckColumns typedColumns{
@@ -32,6 +33,7 @@ inline constexpr DeckColumns looseColumns[] = {
     {"texts", R"(wid INTEGER, word TEXT, def, hint TEXT, level TEXT, stage TEXT, "groups" TEXT,
                  mnemonics TEXT)"},
     {"no types", R"(wid, word, def, hint, level, stage, "groups", mnemonics)"},
+    {"no types, all texts", R"(wid, word, def, hint, level, stage, "groups", mnemonics)", true},
 };
 
 /// A word deck of the levels 1 to 10 with one entry in stage 1 of each, but for level 10, which

@@ -17,6 +17,14 @@ QString hasMark(const QString &match)
         .arg(match);
 }
 
+/// An id to compare with a deck's `wid`. A column without a type matches only a value stored the
+/// same way, and a deck may have stored its ids as numbers or as texts; a typed column matches
+/// either, and an index on it still serves.
+SqlParameters idParameters(int wid)
+{
+    return {{":wid", wid}, {":widText", QString::number(wid)}};
+}
+
 } // namespace
 
 DeckEntries::DeckEntries(SQLiteManager &database, const ShareData &shareData)
@@ -51,13 +59,16 @@ QList<DeckEntry> DeckEntries::favorites() const
 
 std::optional<DeckEntry> DeckEntries::find(int wid) const
 {
-    return firstOf(select("wid = :wid", {{":wid", wid}}, MarkMatch::Id));
+    return firstOf(select("wid IN (:wid, :widText)", idParameters(wid), MarkMatch::Id));
 }
 
 std::optional<DeckEntry> DeckEntries::findInStage(int wid, const QString &stage) const
 {
-    return firstOf(select("wid = :wid AND CAST(stage AS INTEGER) = CAST(:stage AS INTEGER)",
-                          {{":wid", wid}, {":stage", stage}}, MarkMatch::Id));
+    SqlParameters parameters = idParameters(wid);
+    parameters.insert(":stage", stage);
+    return firstOf(
+        select("wid IN (:wid, :widText) AND CAST(stage AS INTEGER) = CAST(:stage AS INTEGER)",
+               parameters, MarkMatch::Id));
 }
 
 StageWords DeckEntries::wordsOf(const StageKey &stage) const

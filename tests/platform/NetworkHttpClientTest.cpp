@@ -4,6 +4,9 @@
 #include "TestServer.h"
 #include "Testing.h"
 
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QUrl>
 
 namespace {
@@ -42,6 +45,48 @@ struct Download
     qsizetype largestChunk = 0;
     QByteArray body;
     QStringList ends;
+};
+
+/// Answers every request with fewer bytes than its headers announce, and ends the body properly
+/// all the same: in chunks, as a proxy may pass on an answer that was cut before it reached it.
+class ShortAnswerServer
+{
+public:
+    ShortAnswerServer()
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
+            QTcpSocket *socket = m_server.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, socket,
+                             [socket, request = QByteArray()]() mutable {
+                                 request += socket->readAll();
+                                 if (isWhole(request))
+                                     answer(*socket);
+                             });
+        });
+    }
+
+    QString url() const { return QString("http://127.0.0.1:%1/short").arg(m_server.serverPort()); }
+
+private:
+    static bool isWhole(const QByteArray &request)
+    {
+        const qsizetype headEnd = request.indexOf("\r\n\r\n");
+        const QRegularExpressionMatch length =
+            QRegularExpression("content-length: *(\\d+)", QRegularExpression::CaseInsensitiveOption)
+                .match(QString::fromLatin1(request));
+        return headEnd >= 0 && request.size() >= headEnd + 4 + length.captured(1).toLongLong();
+    }
+
+    static void answer(QTcpSocket &socket)
+    {
+        socket.write("HTTP/1.1 200 OK\r\nContent-Length: 100\r\nTransfer-Encoding: chunked\r\n"
+                     "Connection: close\r\n\r\n"
+                     "a\r\n0123456789\r\n0\r\n\r\n");
+        socket.disconnectFromHost();
+    }
+
+    QTcpServer m_server;
 };
 
 class NetworkHttpClientTest : public testing::Test
@@ -251,6 +296,16 @@ TEST_F(NetworkHttpClientTest, CutDownloadFails)
         EXPECT_EQ(download.end(), "failed") << bytes;
         EXPECT_TRUE(package.startsWith(download.body));
     }
+}
+
+TEST_F(NetworkHttpClientTest, AnswerThatFallsShortOfItsLengthFails)
+{
+    const ShortAnswerServer proxy;
+    EXPECT_FALSE(post(proxy.url()).ok);
+
+    const Download download(http.get({proxy.url()}));
+    EXPECT_EQ(download.end(), "failed");
+    EXPECT_EQ(download.total, 100);
 }
 
 TEST_F(NetworkHttpClientTest, DestroyedContextHearsNothing)

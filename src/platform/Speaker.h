@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <limits>
 
 class QObject;
 
@@ -23,13 +24,21 @@ public:
         Finished, ///< heard to its end, or it cannot be decoded, or there is no output device
         Stopped,
     };
-    using EndHandler = std::function<void(Ending)>;
+    /// A speaker numbers the sounds that it starts 1, 2, 3 and so on.
+    using Serial = quint64;
+    /// `heardBy` is the serial of the newest sound that had started when a finished sound was
+    /// heard to its end, which the output makes known only a while later.
+    using EndHandler = std::function<void(Ending ending, Serial heardBy)>;
 
     virtual ~Speaker() = default;
 
-    /// Starts a sound over whatever is playing. `handler` is called once, later, unless `context`
-    /// is destroyed first; the sound itself plays on without it.
-    virtual void play(const Sound &sound, QObject *context = nullptr, EndHandler handler = {}) = 0;
+    /// Starts a sound over whatever is playing, and gives its serial. `handler` is called once,
+    /// later, unless `context` is destroyed first; the sound itself plays on without it.
+    virtual Serial play(const Sound &sound, QObject *context = nullptr,
+                        EndHandler handler = {}) = 0;
 
-    virtual void stopAll() = 0;
+    /// Ends the sounds up to `serial`, and spares those that started after it. A sound that has
+    /// been heard to its end is told as finished.
+    virtual void stopUpTo(Serial serial) = 0;
+    void stopAll() { stopUpTo(std::numeric_limits<Serial>::max()); }
 };

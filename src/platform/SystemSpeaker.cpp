@@ -7,6 +7,8 @@
 #include <QTimer>
 
 #include <chrono>
+#include <cstdlib>
+#include <limits>
 
 using namespace std::chrono_literals;
 
@@ -15,20 +17,30 @@ namespace {
 /// How long a sample may take from the sink's buffer to the ear.
 constexpr std::chrono::microseconds outputLatency = 150ms;
 constexpr auto feedInterval = 10ms;
+/// Quieter samples are not heard over a room's noise: a twentieth of full amplitude, as the
+/// recorder takes for quiet.
+constexpr int faintest = std::numeric_limits<qint16>::max() / 20;
+/// How far to read ahead at a time for the next sample that can be heard.
+constexpr std::chrono::microseconds readAheadStep = 100ms;
 
 /// One sound on its way out.
 ///
 /// A sink calls itself idle well before its last sample is heard, and may never start a sound
 /// that is shorter than its buffer. So silence follows the sound, and the sound has ended once the
-/// sink has taken enough of that silence to have pushed all of it out.
+/// sink has taken enough of that silence to have pushed all of it out. The sound has been heard
+/// out well before that.
 class Playback final : public QObject
 {
     Q_OBJECT
 
 public:
-    /// At the end its sink becomes a child of `retiredSinks`.
-    Playback(const Sound &sound, QObject &retiredSinks, QObject *parent)
+    /// At the end its sink becomes a child of `retiredSinks`. `newest` is the serial of the
+    /// speaker's newest sound.
+    Playback(const Sound &sound, Speaker::Serial serial, const Speaker::Serial &newest,
+             QObject &retiredSinks, QObject *parent)
         : QObject(parent)
+        , serial(serial)
+        , m_newest(newest)
         , m_retiredSinks(retiredSinks)
         , m_decoder(sound.file)
         , m_loopsLeft(std::max(sound.loops, 1))
@@ -59,12 +71,17 @@ public:
             return;
         m_feeding.stop();
         retireSink();
-        emit ended(ending);
+        if (ending == Speaker::Ending::Finished && !m_heardBy)
+            m_heardBy = m_newest;
+        // Once heard out, it has finished, even if it is stopped in the quiet after it.
+        emit ended(m_heardBy ? Speaker::Ending::Finished : ending, m_heardBy);
         deleteLater();
     }
 
+    const Speaker::Serial serial;
+
 signals:
-    void ended(Speaker::Ending ending);
+    void ended(Speaker::Ending ending, Speaker::Serial heardBy);
 
 private:
     bool startSink()
@@ -98,6 +115,8 @@ private:
         const qint64 tail = m_sink->bufferSize() + format.bytesForDuration(outputLatency.count());
         if (m_sink->state() == QAudio::StoppedState || m_silence > tail)
             return end(Speaker::Ending::Finished);
+        if (!m_heardBy && isHeardOut(format))
+            m_heardBy = m_newest;
 
         if (m_unsent.isEmpty()) {
             const int frames = format.framesForBytes(int(m_sink->bytesFree()));
@@ -108,7 +127,30 @@ private:
             m_unsent.remove(0, m_output->write(m_unsent));
     }
 
+    /// True once the sink has played the last sample that is loud enough to be heard. A take ends
+    /// in up to a second of quiet, in which the learner has heard it out.
+    bool isHeardOut(const QAudioFormat &format)
+    {
+        if (m_sink->processedUSecs() < format.durationForBytes(m_audibleEnd))
+            return false;
+        const qint64 heard = m_audibleEnd;
+        QByteArray more(format.bytesForDuration(readAheadStep.count()), 0);
+        while (m_audibleEnd == heard && m_loopsLeft > 0)
+            m_ahead += more.first(read(more.data(), more.size()));
+        return m_audibleEnd == heard;
+    }
+
+    /// The sink's next bytes, of which those that were read ahead come first.
     qint64 decode(char *data, qint64 size)
+    {
+        const qint64 early = std::min(size, m_ahead.size());
+        std::copy_n(m_ahead.constData(), early, data);
+        m_ahead.remove(0, early);
+        return early + read(data + early, size - early);
+    }
+
+    /// Reads on through the loops, and notes where the last sample that can be heard ends.
+    qint64 read(char *data, qint64 size)
     {
         qint64 total = 0;
         while (total < size && m_loopsLeft > 0) {
@@ -116,14 +158,28 @@ private:
             if (total < size && --m_loopsLeft > 0 && !m_decoder.rewind())
                 m_loopsLeft = 0;
         }
+        const auto *samples = reinterpret_cast<const qint16 *>(data);
+        for (qint64 i = total / qint64(sizeof(qint16)) - 1; i >= 0; --i) {
+            if (std::abs(samples[i]) >= faintest) {
+                const qint64 frames = i / m_decoder.channelCount() + 1;
+                m_audibleEnd = m_read + frames * m_decoder.channelCount() * qint64(sizeof(qint16));
+                break;
+            }
+        }
+        m_read += total;
         return total;
     }
 
+    const Speaker::Serial &m_newest;
     QObject &m_retiredSinks;
     Mp3Decoder m_decoder;
     int m_loopsLeft;
     double m_volume;
+    QByteArray m_ahead; ///< read, and not yet handed over
+    qint64 m_read = 0; ///< bytes of the sound read so far
+    qint64 m_audibleEnd = 0; ///< where the last of them that can be heard ends
     qint64 m_silence = 0; ///< bytes handed over after the sound
+    Speaker::Serial m_heardBy = 0; ///< 0 until the sound has been heard to its end
     bool m_hasEnded = false;
     std::unique_ptr<QAudioSink> m_sink;
     QIODevice *m_output = nullptr; ///< the sink's
@@ -133,9 +189,10 @@ private:
 
 } // namespace
 
-void SystemSpeaker::play(const Sound &sound, QObject *context, EndHandler handler)
+Speaker::Serial SystemSpeaker::play(const Sound &sound, QObject *context, EndHandler handler)
 {
-    auto *playback = new Playback(sound, m_retiredSinks, &m_playbacks);
+    const Serial serial = ++m_newest;
+    auto *playback = new Playback(sound, serial, m_newest, m_retiredSinks, &m_playbacks);
     if (context) {
         QObject::connect(playback, &Playback::ended, context, std::move(handler),
                          Qt::QueuedConnection);
@@ -146,17 +203,20 @@ void SystemSpeaker::play(const Sound &sound, QObject *context, EndHandler handle
     // handles pending events, it is deleted only from the event loop.
     const QObjectList retired = m_retiredSinks.children();
     if (!playback->start())
-        return;
+        return serial;
     for (QObject *sink : retired) {
         sink->setParent(nullptr);
         sink->deleteLater();
     }
+    return serial;
 }
 
-void SystemSpeaker::stopAll()
+void SystemSpeaker::stopUpTo(Serial serial)
 {
-    for (Playback *playback : m_playbacks.findChildren<Playback *>())
-        playback->end(Ending::Stopped);
+    for (Playback *playback : m_playbacks.findChildren<Playback *>()) {
+        if (playback->serial <= serial)
+            playback->end(Ending::Stopped);
+    }
 }
 
 #include "SystemSpeaker.moc"

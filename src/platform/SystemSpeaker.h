@@ -9,10 +9,11 @@
 class SystemSpeaker final : public Speaker
 {
 public:
-    void play(const Sound &sound, QObject *context = nullptr, EndHandler handler = {}) override;
-    void stopAll() override;
+    Serial play(const Sound &sound, QObject *context = nullptr, EndHandler handler = {}) override;
+    void stopUpTo(Serial serial) override;
 
 private:
+    Serial m_newest = 0;
     QObject m_retiredSinks; ///< their parent, until it is safe to delete them
     QObject m_playbacks; ///< their parent
 };

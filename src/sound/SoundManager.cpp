@@ -64,14 +64,17 @@ void SoundManager::playNextStep()
         return;
     }
     const Sound step{m_voiceList.at(m_arrayIndex++)};
-    m_speaker.play(step, m_comparison.get(), [this](Speaker::Ending ending) {
-        if (ending == Speaker::Ending::Stopped) {
-            emit playbackAbandoned();
-            return;
-        }
-        stopsound();
-        playNextStep();
-    });
+    m_speaker.play(step, m_comparison.get(),
+                   [this](Speaker::Ending ending, Speaker::Serial heardBy) {
+                       if (ending == Speaker::Ending::Stopped) {
+                           emit playbackAbandoned();
+                           return;
+                       }
+                       // The speaker tells of the end only a while after the step was heard. A
+                       // sound that was asked for in that while must not be cut.
+                       m_speaker.stopUpTo(heardBy);
+                       playNextStep();
+                   });
 }
 
 void SoundManager::playSoundRepeat(const QString &entry)

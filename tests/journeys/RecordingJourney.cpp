@@ -122,3 +122,18 @@ TEST_F(RecordingJourney, OfflineTheMarkWaitsAndSilenceLeavesTheTakeAlone)
     EXPECT_THAT(marks(), ElementsAre("brave 0"));
     EXPECT_THAT(server.requests("saveHistory"), IsEmpty());
 }
+
+TEST_F(RecordingJourney, AWordAskedForJustAfterAComparisonIsHeardWhole)
+{
+    readAloud("Brave");
+    sound.takeHeard();
+    tapRow(app, "Brave", "btnCompare");
+    sound.awaitToneEnd(voice, 100ms);
+    tapRow(app, "Brave", "imgPlaySound");
+
+    const Samples word = decodeMp3(files().sound({.word = "Brave"}));
+    const int plays = AppDriver::shareData().repeat_setting;
+    const Samples heard = sound.listen(
+        std::chrono::milliseconds((plays + 1) * word.size() * 1000 / Microphone::sampleRate));
+    EXPECT_NEAR(energy(heard) / energy(word), plays, 0.1);
+}

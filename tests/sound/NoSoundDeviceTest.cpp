@@ -7,7 +7,8 @@ TEST(NoSoundDevice, SoundsEndUnheardAndTheMicrophoneHearsNothing)
     SystemSpeaker speaker;
     QObject context;
     std::optional<Speaker::Ending> ending;
-    speaker.play({":/assets/correct.mp3"}, &context, [&](Speaker::Ending how) { ending = how; });
+    speaker.play({":/assets/correct.mp3"}, &context,
+                 [&](Speaker::Ending how, Speaker::Serial) { ending = how; });
     EXPECT_FALSE(ending);
     EXPECT_TRUE(eventually([&] { return ending == Speaker::Ending::Finished; }));
 

@@ -33,7 +33,8 @@ protected:
 
     void play(const Sound &sound)
     {
-        speaker.play(sound, &context, [this](Speaker::Ending how) { endings << how; });
+        speaker.play(sound, &context,
+                     [this](Speaker::Ending how, Speaker::Serial) { endings << how; });
     }
 
     bool haveEnded(int count)
@@ -82,6 +83,25 @@ TEST_F(SoundDevice, StoppingSilencesEverySound)
     EXPECT_THAT(endings, testing::Each(Stopped));
     server.takeHeard();
     EXPECT_FALSE(findTone(server.takeHeard()));
+}
+
+TEST_F(SoundDevice, ASoundIsHeardOutBeforeItsEndIsTold)
+{
+    // As a take does, it ends in a pause.
+    const QString take = mp3(tone(300ms) + tone(600ms, 0.02F));
+    std::optional<Speaker::Serial> heardBy;
+    speaker.play({take}, &context, [&](Speaker::Ending how, Speaker::Serial serial) {
+        endings << how;
+        heardBy = serial;
+    });
+    server.awaitToneEnd(1000, 100ms);
+    ASSERT_TRUE(endings.isEmpty()) << "The pause is not over yet";
+
+    const Speaker::Serial next = speaker.play({mp3(tone(300ms, 0.5F, 3000))});
+    speaker.stopUpTo(next - 1);
+    ASSERT_TRUE(haveEnded(1));
+    EXPECT_THAT(endings, ElementsAre(Finished));
+    EXPECT_LT(heardBy, next);
 }
 
 TEST_F(SoundDevice, FilesThatCannotBeDecodedEnd)

@@ -108,6 +108,26 @@ TEST_F(Player, AComparisonGivesWayToTheNextAndToAnyPlayersStop)
     EXPECT_EQ(abandoned.size(), 1);
 }
 
+TEST_F(Player, TheEndOfAComparisonSparesWhatStartedOnceItsTakeWasHeard)
+{
+    for (const QString word : {"apple", "pear", "plum"})
+        addDeckSound("word_" + word + ".mp3");
+    addTake("apple.mp3");
+    SoundManager row(shareData);
+
+    // The speaker tells of a sound's end about 0.7 s after its last sample is heard.
+    player.playSound("Apple");
+    speaker.finish(700ms);
+    world.clock.advance(700ms);
+    row.playSoundRepeat("Pear");
+    speaker.finish(700ms);
+    row.playSoundRepeat("Plum");
+    world.clock.advance(700ms);
+
+    EXPECT_EQ(completed.size(), 1);
+    EXPECT_THAT(speaker.playing(), ElementsAre("word_plum.mp3"));
+}
+
 TEST_F(Player, OtherPlaysOverlapAndOutliveTheirPlayer)
 {
     shareData.DeckType = "socithai";

@@ -4,21 +4,28 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 void PrintTo(const Sound &sound, std::ostream *out)
 {
     *out << sound.file << " x" << sound.loops << " at " << sound.volume;
 }
 
-void FakeSpeaker::play(const Sound &sound, QObject *context, EndHandler handler)
+Speaker::Serial FakeSpeaker::play(const Sound &sound, QObject *context, EndHandler handler)
 {
     played << sound;
-    m_playing << Playback{sound, context, std::move(handler)};
+    m_playing << Playback{++m_newest, sound, context, std::move(handler)};
+    return m_newest;
 }
 
-void FakeSpeaker::stopAll()
+void FakeSpeaker::stopUpTo(Serial serial)
 {
-    for (const Playback &playback : std::exchange(m_playing, {}))
-        playback.end(Ending::Stopped);
+    const auto stopped = std::ranges::stable_partition(
+        m_playing, [serial](const Playback &playback) { return playback.serial > serial; });
+    const QList<Playback> ended(stopped.begin(), stopped.end());
+    m_playing.erase(stopped.begin(), stopped.end());
+    for (const Playback &playback : ended)
+        playback.end(Ending::Stopped, 0);
 }
 
 QStringList FakeSpeaker::playing() const
@@ -37,17 +44,25 @@ QStringList FakeSpeaker::takePlayed()
     return names;
 }
 
-void FakeSpeaker::finish()
+void FakeSpeaker::finish(std::chrono::milliseconds toldAfter)
 {
     ASSERT_FALSE(m_playing.isEmpty()) << "No sound is playing";
-    m_playing.takeFirst().end(Ending::Finished);
+    const Playback heard = m_playing.takeFirst();
+    if (toldAfter > 0ms) {
+        m_clock.after(toldAfter, heard.context,
+                      [heard, heardBy = m_newest] { heard.end(Ending::Finished, heardBy); });
+        return;
+    }
+    heard.end(Ending::Finished, m_newest);
     settle();
 }
 
-void FakeSpeaker::Playback::end(Ending ending) const
+void FakeSpeaker::Playback::end(Ending ending, Serial heardBy) const
 {
-    if (context)
-        QMetaObject::invokeMethod(context, std::bind(handler, ending), Qt::QueuedConnection);
+    if (context) {
+        QMetaObject::invokeMethod(context, std::bind(handler, ending, heardBy),
+                                  Qt::QueuedConnection);
+    }
 }
 
 class FakeMicrophone::Stream final : public MicrophoneStream

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Clock.h"
 #include "Hearing.h"
 #include "Speaker.h"
 
@@ -14,28 +15,37 @@ void PrintTo(const Sound &sound, std::ostream *out);
 class FakeSpeaker final : public Speaker
 {
 public:
-    void play(const Sound &sound, QObject *context = nullptr, EndHandler handler = {}) override;
-    void stopAll() override;
+    explicit FakeSpeaker(Clock &clock)
+        : m_clock(clock)
+    {
+    }
+
+    Serial play(const Sound &sound, QObject *context = nullptr, EndHandler handler = {}) override;
+    void stopUpTo(Serial serial) override;
 
     /// The file names, without folders, of the sounds that are playing, oldest first.
     QStringList playing() const;
     /// The file names of the sounds that were started, which are then forgotten.
     QStringList takePlayed();
-    /// Lets the oldest playing sound end by itself. Fails the test if there is none.
-    void finish();
+    /// Lets the oldest playing sound be heard to its end. Its end is told `toldAfter` later on
+    /// the clock, as a real output tells it late, or at once. Fails the test if nothing plays.
+    void finish(std::chrono::milliseconds toldAfter = {});
 
     QList<Sound> played;
 
 private:
     struct Playback
     {
+        Serial serial;
         Sound sound;
         QPointer<QObject> context;
         EndHandler handler;
 
-        void end(Ending ending) const;
+        void end(Ending ending, Serial heardBy) const;
     };
 
+    Clock &m_clock;
+    Serial m_newest = 0;
     QList<Playback> m_playing;
 };
 

@@ -32,6 +32,14 @@ void play(const QString &sink, const Samples &samples)
     EXPECT_TRUE(run("pacat", rawSamples + QStringList{"--device", sink}, bytes));
 }
 
+/// The whole samples that `ear` has put out.
+Samples takeSamples(QProcess &ear)
+{
+    const QByteArray bytes = ear.read(ear.bytesAvailable() / sizeof(float) * sizeof(float));
+    const auto *first = reinterpret_cast<const float *>(bytes.constData());
+    return Samples(first, first + bytes.size() / sizeof(float));
+}
+
 void startTiedToThisProcess(QProcess &process, const QString &program, const QStringList &arguments)
 {
     process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
@@ -102,15 +110,34 @@ Samples PrivateSoundServer::takeHeard()
 
     Samples heard;
     EXPECT_TRUE(eventually([&] {
-        const QByteArray bytes = m_ear.read(m_ear.bytesAvailable() / sizeof(float) * sizeof(float));
-        const auto *first = reinterpret_cast<const float *>(bytes.constData());
-        heard += Samples(first, first + bytes.size() / sizeof(float));
+        heard += takeSamples(m_ear);
         const std::optional<HeardTone> found = findTone(heard, marker);
         return found && heard.size() > found->end + Microphone::sampleRate / 20;
     }));
     const std::optional<HeardTone> found = findTone(heard, marker);
     return heard.first(found ? std::max<qsizetype>(found->start - Microphone::sampleRate / 50, 0)
                              : 0);
+}
+
+Samples PrivateSoundServer::listen(std::chrono::milliseconds duration)
+{
+    const qsizetype length = duration.count() * Microphone::sampleRate / 1000;
+    Samples heard;
+    EXPECT_TRUE(eventually([&] {
+        heard += takeSamples(m_ear);
+        return heard.size() >= length;
+    }));
+    return heard;
+}
+
+void PrivateSoundServer::awaitToneEnd(int frequency, std::chrono::milliseconds quiet)
+{
+    Samples heard;
+    EXPECT_TRUE(eventually([&] {
+        heard += takeSamples(m_ear);
+        const std::optional<HeardTone> found = findTone(heard, frequency);
+        return found && heard.size() >= found->end + quiet.count() * Microphone::sampleRate / 1000;
+    }));
 }
 
 std::chrono::microseconds PrivateSoundServer::awaitBlock()

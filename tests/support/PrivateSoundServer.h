@@ -23,6 +23,11 @@ public:
     /// Forgets what has been played, and blocks until the speaker has put out one more block of
     /// samples. Gives its length, which is also the time until the first sample of takeHeard().
     std::chrono::microseconds awaitBlock();
+    /// What the speaker plays from now on for `duration`, which it takes as long to play.
+    Samples listen(std::chrono::milliseconds duration);
+    /// Waits until the speaker has played a tone of `frequency` and, for `quiet` after it, not
+    /// that tone. Forgets what has been played up to then.
+    void awaitToneEnd(int frequency, std::chrono::milliseconds quiet);
     /// For a long run, in whose memory all that is not taken would pile up.
     void stopListening() { m_ear.close(); }
 

@@ -49,7 +49,7 @@ public:
     FakeRandom random;
     FakeHttp http{clock};
     FakeOtherApps otherApps;
-    FakeSpeaker speaker;
+    FakeSpeaker speaker{clock};
     FakeMicrophone microphone;
 
 private:

@@ -64,3 +64,36 @@ TEST(Scroller, FillsItsBoxOnlyDuringACapture)
     QMetaObject::invokeMethod(scene.item("scroller"), "endCapture");
     EXPECT_EQ(scene.window()->grabWindow(), before);
 }
+
+TEST(Scroller, FramesTheViewOnlyWhileTheKeyboardIsInIt)
+{
+    const QmlScene scene(R"(
+        import QtQuick
+        import QtQuick.Templates as T
+        import Vocamo.Theme
+        Column {
+            T.Button { objectName: "outside"; width: 200; height: 50 }
+            ScrollList {
+                objectName: "list"; width: 200; height: 150; model: 2
+                delegate: T.Button { required property int index; objectName: `row${index}`; width: 200; height: 50 }
+            }
+            ScrollArea {
+                objectName: "area"; width: 200; height: 150; contentHeight: 400
+                activeFocusOnTab: true
+            }
+        })");
+    const auto framed = [&] {
+        QStringList views;
+        for (const QQuickItem *frame : scene.findAll("focusFrame"))
+            views << frame->parentItem()->parentItem()->objectName();
+        return views;
+    };
+    EXPECT_THAT(framed(), testing::IsEmpty());
+
+    scene.tap("row0");
+    EXPECT_THAT(framed(), testing::IsEmpty()) << "a tap is not the keyboard";
+    for (const QStringList &views : {QStringList{"list"}, QStringList{"area"}, QStringList{}}) {
+        scene.press(Qt::Key_Tab);
+        EXPECT_EQ(framed(), views);
+    }
+}

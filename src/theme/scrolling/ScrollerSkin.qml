@@ -1,12 +1,18 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Templates as T
 
-// Gives a view its scroll bars: `GridView { id: grid; ScrollerSkin { flickable: grid } }`.
+// Gives a view its scroll bars and its focus frame:
+// `GridView { id: grid; ScrollerSkin { flickable: grid } }`.
 // A bar is made when the view first moves its way, shows while it moves, and takes no taps.
 Item {
     id: scroller
 
     required property Flickable flickable
+    readonly property Item focusItem: flickable.Window.activeFocusItem
+    // The view itself has the keyboard, or a list has it in one of its rows. A row that was
+    // tapped has the focus too, but not for the keyboard's sake.
+    readonly property bool hasKeyboardFocus: flickable.activeFocus && (focusItem === flickable || (focusItem as T.Control)?.visualFocus === true)
 
     // While a focus highlight is captured the whole box is filled, so the highlight outlines the
     // view and not its rows. Each of the two tells whether it changed what is drawn.
@@ -30,6 +36,13 @@ Item {
         anchors.fill: parent
         visible: false
         color: "black"
+    }
+    // Like a focus highlight, it outlines the whole box that a capture fills.
+    FocusIndicator {
+        objectName: "focusFrame"
+        anchors.fill: captureFill
+        visible: scroller.hasKeyboardFocus
+        radius: 0
     }
     BarSlot {
         moving: scroller.flickable.movingVertically

@@ -6,6 +6,14 @@ namespace {
 
 using testing::ElementsAre;
 
+/// Whether an item of that name lies anywhere under `root`, shown or not.
+bool holds(const QQuickItem *root, const QString &name)
+{
+    return std::ranges::any_of(root->childItems(), [&](const QQuickItem *child) {
+        return child->objectName() == name || holds(child, name);
+    });
+}
+
 class HubTest : public TrainingFixture
 {
 protected:
@@ -118,6 +126,20 @@ TEST_F(HubTest, WithReviewOnAStageIsListedAndNothingIsLearned)
     app.tap("tsChangeMode");
     app.tap("listStage", app.item("level2"));
     EXPECT_EQ(text("lblWord"), "lemon") << "a tap beside the cells takes the selected stage";
+}
+
+TEST_F(HubTest, AStageRowWiderThanTheScreenScrollsWithTheThemesBar)
+{
+    QList<TestEntry> entries;
+    for (int stage = 1; stage <= 8; ++stage)
+        entries << TestEntry{.wid = stage, .word = QString("word %1").arg(stage), .stage = stage};
+    openTestDeck(shareData(), "word", entries, "8");
+    app.open(ScreenId::VocamoRootTestPage);
+
+    QQuickItem *row = app.item("listStage", app.item("level1"));
+    app.drag(row, {-300, 0});
+    EXPECT_GT(row->property("contentX").toReal(), 0);
+    EXPECT_TRUE(holds(row, "horizontalScrollBar")) << "the bar fades at rest, but it was there";
 }
 
 TEST_F(HubTest, RankingsShowOnePeriodAtATime)

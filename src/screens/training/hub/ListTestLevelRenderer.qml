@@ -32,7 +32,7 @@ Item {
         text: qsTr("Level %1").arg(row.level_name)
         font.weight: Font.Medium
     }
-    ListView {
+    ScrollList {
         id: listStage
 
         objectName: "listStage"
@@ -44,7 +44,6 @@ Item {
         spacing: Look.smallGap
         orientation: ListView.Horizontal
         flickableDirection: Flickable.AutoFlickIfNeeded
-        boundsBehavior: Flickable.StopAtBounds
         cacheBuffer: 0
         model: row.stages
 

@@ -78,7 +78,14 @@ void runBothPrograms(Rig &rig, const QImage &myDecks, Readings &readings)
 
     process.reset();
     process = timeStart(rig, BARE_WINDOW_PROGRAM, isBareWindow, readings, "bare_start_ms");
-    readings.add("bare_memory_mb", residentMegabytes(process->processId()));
+
+    // What drawing the first shapes loads is not the app's own: the shader compiler alone is more
+    // than a third of what the app holds on the bench's display, which draws in software.
+    process.reset();
+    await("the last window to go", [] { return windowColour() == Qt::black; });
+    process = rig.start(BARE_WINDOW_PROGRAM, {"--shown"});
+    await("the floor's shapes", [] { return windowColour() == QColor(0x1F7A4D); });
+    readings.add("floor_memory_mb", residentMegabytes(process->processId()));
 }
 
 } // namespace
@@ -94,7 +101,7 @@ Figures measureProgram(Rig &rig, Readings &readings)
     for (int round = 0; round < rounds; ++round)
         runBothPrograms(rig, myDecks, readings);
     return {{"start", readings.ratio("start_ms", "bare_start_ms")},
-            {"memory", readings.ratio("memory_mb", "bare_memory_mb")}};
+            {"memory", readings.ratio("memory_mb", "floor_memory_mb")}};
 }
 
 Figures measureScreens(Rig &rig, Readings &readings)

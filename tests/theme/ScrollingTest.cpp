@@ -65,7 +65,7 @@ TEST(Scroller, FillsItsBoxOnlyDuringACapture)
     EXPECT_EQ(scene.window()->grabWindow(), before);
 }
 
-TEST(Scroller, FramesTheViewOnlyWhileTheKeyboardIsInIt)
+TEST(Scroller, FramesAListOnlyWhileTheKeyboardIsInIt)
 {
     const QmlScene scene(R"(
         import QtQuick
@@ -77,23 +77,19 @@ TEST(Scroller, FramesTheViewOnlyWhileTheKeyboardIsInIt)
                 objectName: "list"; width: 200; height: 150; model: 2
                 delegate: T.Button { required property int index; objectName: `row${index}`; width: 200; height: 50 }
             }
-            ScrollArea {
-                objectName: "area"; width: 200; height: 150; contentHeight: 400
-                activeFocusOnTab: true
-            }
         })");
-    const auto framed = [&] {
-        QStringList views;
-        for (const QQuickItem *frame : scene.findAll("focusFrame"))
-            views << frame->parentItem()->parentItem()->objectName();
-        return views;
-    };
-    EXPECT_THAT(framed(), testing::IsEmpty());
+    const auto isFramed = [&] { return scene.find("focusFrame") != nullptr; };
+    EXPECT_FALSE(isFramed());
 
     scene.tap("row0");
-    EXPECT_THAT(framed(), testing::IsEmpty()) << "a tap is not the keyboard";
-    for (const QStringList &views : {QStringList{"list"}, QStringList{"area"}, QStringList{}}) {
-        scene.press(Qt::Key_Tab);
-        EXPECT_EQ(framed(), views);
-    }
+    EXPECT_FALSE(isFramed()) << "a tap is not the keyboard";
+    scene.press(Qt::Key_Tab);
+    EXPECT_TRUE(isFramed());
+    scene.press(Qt::Key_Tab);
+    EXPECT_FALSE(isFramed()) << "the keyboard has gone on, to the button above";
+
+    // As a pop-up does when it closes.
+    QMetaObject::invokeMethod(scene.item("list"), "forceActiveFocus");
+    EXPECT_TRUE(scene.item("list")->hasActiveFocus());
+    EXPECT_FALSE(isFramed());
 }

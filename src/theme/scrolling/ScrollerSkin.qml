@@ -9,10 +9,10 @@ Item {
     id: scroller
 
     required property Flickable flickable
-    readonly property Item focusItem: flickable.Window.activeFocusItem
-    // The view itself has the keyboard, or a list has it in one of its rows. A row that was
-    // tapped has the focus too, but not for the keyboard's sake.
-    readonly property bool hasKeyboardFocus: flickable.activeFocus && (focusItem === flickable || (focusItem as T.Control)?.visualFocus === true)
+    // A list holds the focus while one of its rows or buttons has it, and takes the arrow keys.
+    // It is the keyboard's only if the keyboard brought it there: a tapped row has it too, and
+    // the pop-ups give it back to the view itself.
+    readonly property bool hasKeyboardFocus: flickable.activeFocus && (flickable.Window.activeFocusItem as T.Control)?.visualFocus === true
 
     // While a focus highlight is captured the whole box is filled, so the highlight outlines the
     // view and not its rows. Each of the two tells whether it changed what is drawn.

@@ -127,6 +127,22 @@ protected:
         return eventually([&] { return server.requests(name).size() == count; });
     }
 
+    /// Posts to a server that answers with `fault`, and tells whether the post reached it.
+    bool postMeeting(const Fault &fault)
+    {
+        server.failOnce("deck_detail", fault);
+        send(http, plainUrl);
+        return arrived("deck_detail");
+    }
+
+    /// A post that this side gave up fails without a status, whatever the server was doing.
+    void expectGivenUp()
+    {
+        const HttpResponse response = answer();
+        EXPECT_FALSE(response.ok);
+        EXPECT_EQ(response.status, 0);
+    }
+
     QTemporaryDir folder;
     QByteArray package;
     TestServer server;
@@ -216,24 +232,16 @@ TEST_F(NetworkHttpClientTest, BrokenPostFailsAndIsNotSentAgain)
 
 TEST_F(NetworkHttpClientTest, PostFailsAfterThirtySilentSeconds)
 {
-    server.failOnce("deck_detail", Fault::stall());
-    send(http, plainUrl);
-    ASSERT_TRUE(arrived("deck_detail"));
-
+    ASSERT_TRUE(postMeeting(Fault::stall()));
     clock.advance(29s);
     EXPECT_TRUE(responses.isEmpty());
     clock.advance(1s);
-    const HttpResponse response = answer();
-    EXPECT_FALSE(response.ok);
-    EXPECT_EQ(response.status, 0);
+    expectGivenUp();
 }
 
 TEST_F(NetworkHttpClientTest, PostGivesUpThirtySecondsAfterItWasSentThoughBytesKeepComing)
 {
-    server.failOnce("deck_detail", Fault::drip());
-    send(http, plainUrl);
-    ASSERT_TRUE(arrived("deck_detail"));
-
+    ASSERT_TRUE(postMeeting(Fault::drip()));
     // Bytes arrive between the steps of the clock, so the line is never silent for long.
     for (int step = 0; step < 3; ++step) {
         EXPECT_TRUE(responses.isEmpty()) << step;
@@ -241,9 +249,7 @@ TEST_F(NetworkHttpClientTest, PostGivesUpThirtySecondsAfterItWasSentThoughBytesK
         ASSERT_TRUE(eventually([&] { return server.dripped() > dripped + 1; }));
         clock.advance(10s);
     }
-    const HttpResponse response = answer();
-    EXPECT_FALSE(response.ok);
-    EXPECT_EQ(response.status, 0);
+    expectGivenUp();
 }
 
 TEST_F(NetworkHttpClientTest, DownloadGoesOnForAsLongAsBytesKeepComing)
@@ -310,9 +316,7 @@ TEST_F(NetworkHttpClientTest, AnswerThatFallsShortOfItsLengthFails)
 
 TEST_F(NetworkHttpClientTest, DestroyedContextHearsNothing)
 {
-    server.failOnce("deck_detail", Fault::stall());
-    send(http, plainUrl);
-    ASSERT_TRUE(arrived("deck_detail"));
+    ASSERT_TRUE(postMeeting(Fault::stall()));
     context = std::make_unique<QObject>();
     server.release();
     clock.advance(1min);

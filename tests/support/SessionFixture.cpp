@@ -62,14 +62,15 @@ void openTestDeck(ShareData &shareData, const QString &type, const QList<TestEnt
     writeDeckDatabase(shareData.platform(), DeckFiles(shareData).database(), entries, columns);
 }
 
-QByteArray databaseMadeBy(const Platform &platform, const QString &statement)
+QByteArray databaseMadeBy(const Platform &platform, const QString &statement,
+                          const QByteArray &database)
 {
     const QTemporaryDir folder;
     const QString file = folder.filePath("made.db");
-    writeFile(file, {});
-    SQLiteManager database(platform);
-    EXPECT_TRUE(database.open(file) == SQLiteManager::Opening::Opened && database.query(statement));
-    database.close();
+    writeFile(file, database);
+    SQLiteManager made(platform);
+    EXPECT_TRUE(made.open(file) == SQLiteManager::Opening::Opened && made.query(statement));
+    made.close();
     return readFile(file);
 }
 

@@ -43,8 +43,9 @@ QList<TestEntry> tenLevels();
 /// Does what the splash and a sign-in leave behind: an open session of the learner "somchai".
 void openSession(ShareData &shareData);
 
-/// The file that one statement makes of an empty database.
-QByteArray databaseMadeBy(const Platform &platform, const QString &statement);
+/// The file that one statement makes of `database`, an empty one by default.
+QByteArray databaseMadeBy(const Platform &platform, const QString &statement,
+                          const QByteArray &database = {});
 
 /// What a package holds as the database of a deck without indexes.
 QByteArray deckDatabase(const Platform &platform,

@@ -77,6 +77,14 @@ protected:
                        package);
     }
 
+    /// A whole deck database, but for one column that its screens read.
+    QByteArray without(const char *column) const
+    {
+        return databaseMadeBy(world.platform,
+                              QString("ALTER TABLE word_data DROP COLUMN %1").arg(column),
+                              deckDatabase(world.platform));
+    }
+
 private:
     int m_lastId = 10;
 };
@@ -159,6 +167,9 @@ TEST_F(DamagedDeckTest, APackageThatWouldBreakOrBlankADeckIsRefused)
     const std::pair<QString, QByteArray> damaged[] = {
         {"No Database", "<html>Not found</html>"},
         {"No Entries", databaseMadeBy(world.platform, "CREATE TABLE words (word TEXT)")},
+        {"No Hints", without("hint")},
+        {"No Memory Aids", without("mnemonics")},
+        {"No Words", deckDatabase(world.platform, {})},
     };
     for (const auto &[title, database] : damaged) {
         offerDeck(title, "odd_words", "deck.db", database);
@@ -172,4 +183,31 @@ TEST_F(DamagedDeckTest, APackageThatWouldBreakOrBlankADeckIsRefused)
     EXPECT_TRUE(hasWholeDeck());
     openFirstStage();
     EXPECT_THAT(rowLabels(app), testing::Contains("Apple"));
+}
+
+TEST_F(DamagedDeckTest, ALeftoverFolderThatCouldNotBeShownMakesWayForThePackage)
+{
+    signIn();
+    const QByteArray database = deckDatabase(world.platform);
+    offerDeck("Leftover", "odd_words", "deck.db", database);
+    const QString leftover = DeckFiles::root(app.shareData()) + "/odd_words/deck.db";
+
+    const std::pair<const char *, QByteArray> leftovers[] = {
+        {"no hints", without("hint")},
+        {"no words", deckDatabase(world.platform, {})},
+    };
+    for (const auto &[what, bytes] : leftovers) {
+        SCOPED_TRACE(what);
+        writeFile(leftover, bytes);
+        loadDeck("Leftover");
+        EXPECT_TRUE(readFile(leftover) == database) << "the leftover database is kept";
+
+        openHub("Leftover");
+        tapFirstStage();
+        app.item("VocamoLearnPage");
+        EXPECT_TRUE(app.sees("apple"));
+        restart(); // a learn round has no way back
+        deleteDeck("Leftover");
+        rows("DELETE FROM user_learn_list");
+    }
 }

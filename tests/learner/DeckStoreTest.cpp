@@ -45,6 +45,22 @@ protected:
         return failed.isEmpty();
     }
 
+    /// Deck databases that SQLite reads but the deck's screens could not show: each lacks a
+    /// column that one of them reads, or the deck has no entry.
+    QList<std::pair<QString, QByteArray>> unshowableDatabases() const
+    {
+        const QByteArray database = deckDatabase(world.platform);
+        QList<std::pair<QString, QByteArray>> databases{
+            {"word_data without entries", deckDatabase(world.platform, {})}};
+        for (const char *column :
+             {"wid", "word", "def", "hint", "level", "stage", "groups", "mnemonics"}) {
+            const QString drop = QString(R"(ALTER TABLE word_data DROP COLUMN "%1")").arg(column);
+            databases.append({QString("word_data without ") + column,
+                              databaseMadeBy(world.platform, drop, database)});
+        }
+        return databases;
+    }
+
     TestPlatform world;
     ShareData shareData{world.platform};
     UserDecks decks{shareData.sessionDBConn()};
@@ -180,7 +196,7 @@ TEST_F(DeckStoreTest, ABadPackageLeavesNothingBehind)
     const QByteArray noEntries =
         databaseMadeBy(world.platform, "CREATE TABLE words (wid INTEGER, word TEXT, def)");
 
-    const std::pair<const char *, QByteArray> packages[] = {
+    QList<std::pair<QString, QByteArray>> packages{
         {"empty", {}},
         {"no archive", "<html>"},
         {"cut", good.chopped(30)},
@@ -191,9 +207,21 @@ TEST_F(DeckStoreTest, ABadPackageLeavesNothingBehind)
         {"no word_data", packed({{"words/a.db", noEntries}})},
         {"word_data cut short", packed({{"words/a.db", ofManyPages.left(ofManyPages.size() / 2)}})},
     };
+    for (const auto &[what, unshowable] : unshowableDatabases())
+        packages.append({what, packed({{"words/a.db", unshowable}})});
     for (const auto &[what, bytes] : packages) {
         writeFile(path("pack.zip"), bytes);
         EXPECT_FALSE(extract()) << what;
         EXPECT_THAT(storeEntries(shareData), IsEmpty()) << what;
     }
+}
+
+TEST_F(DeckStoreTest, AFolderOnTheDeviceCountsOnlyIfItsDeckCanBeShown)
+{
+    for (const auto &[what, unshowable] : unshowableDatabases()) {
+        writeFile(path("words/a.db"), unshowable);
+        EXPECT_FALSE(store().hasFolder(deck)) << what;
+    }
+    writeFile(path("words/a.db"), deckDatabase(world.platform));
+    EXPECT_TRUE(store().hasFolder(deck));
 }

@@ -4,7 +4,23 @@
 #include "ShareData.h"
 #include "StageKey.h"
 
+#include <array>
+
 namespace {
+
+/// Every column of `word_data` that the app reads. A deck that lacks one cannot be shown.
+constexpr std::array entryColumns{"wid",   "word",  "def",    "hint",
+                                  "level", "stage", "groups", "mnemonics"};
+
+/// The columns of `entry`, each put into `form` at its "%1". Each is named through the table,
+/// since SQLite takes a lone quoted name that is no column for a text.
+QString eachColumn(const QString &form)
+{
+    QStringList columns;
+    for (const char *column : entryColumns)
+        columns << form.arg(QString(R"(entry."%1")").arg(column));
+    return columns.join(", ");
+}
 
 std::optional<DeckEntry> firstOf(const QList<DeckEntry> &entries)
 {
@@ -73,11 +89,12 @@ std::optional<DeckEntry> DeckEntries::findInStage(int wid, const QString &stage)
 
 StageWords DeckEntries::wordsOf(const StageKey &stage) const
 {
-    const SqlResult words = m_database.query(
-        R"(SELECT wid, word, def, hint, mnemonics FROM deckDb.word_data
-           WHERE CAST(level AS INTEGER) = :level
-             AND CAST(stage AS INTEGER) = CAST(:stage AS INTEGER))",
-        {{":level", stage.level}, {":stage", stage.stage}});
+    static const QString sql = QString(R"(SELECT %1 FROM deckDb.word_data AS entry
+                                          WHERE CAST(level AS INTEGER) = :level
+                                            AND CAST(stage AS INTEGER) = CAST(:stage AS INTEGER))")
+                                   .arg(eachColumn("%1"));
+    const SqlResult words =
+        m_database.query(sql, {{":level", stage.level}, {":stage", stage.stage}});
     return StageWords(words.map([this](const SqlRow &row) {
         return StageWord{
             .wid = row.integer("wid"),
@@ -91,9 +108,13 @@ StageWords DeckEntries::wordsOf(const StageKey &stage) const
 
 bool DeckEntries::canRead(SQLiteManager &database)
 {
-    // Counting the columns that every deck shows reads each row through, so a page that is
-    // damaged or cut off fails it as surely as a missing table or column.
-    return database.query("SELECT count(wid), count(word), count(def) FROM deckDb.word_data").ok;
+    // Counting each column reads every row through, so a page that is damaged or cut off fails
+    // this as surely as a missing table or column. A deck without entries has only empty pages.
+    static const QString sql =
+        QString("SELECT count(*) AS entries, %1 FROM deckDb.word_data AS entry")
+            .arg(eachColumn("count(%1)"));
+    const SqlResult counts = database.query(sql);
+    return counts && counts.rows.first().integer("entries") > 0;
 }
 
 QList<DeckEntry> DeckEntries::select(const QString &condition, SqlParameters parameters,
@@ -106,9 +127,9 @@ QList<DeckEntry> DeckEntries::select(const QString &condition, SqlParameters par
         isRead += " OR " + hasMark("uls_word IN (entry.word, lower(entry.word))");
 
     parameters[":deck"] = m_deckId;
-    const QString sql = QString(R"(SELECT entry.*, %1 AS read_flag FROM deckDb.word_data AS entry
-                                   WHERE %2 ORDER BY CAST(wid AS int))")
-                            .arg(isRead, condition);
+    const QString sql = QString(R"(SELECT %1, %2 AS read_flag FROM deckDb.word_data AS entry
+                                   WHERE %3 ORDER BY CAST(wid AS int))")
+                            .arg(eachColumn("%1"), isRead, condition);
     return m_database.query(sql, parameters).map([this](const SqlRow &row) {
         return DeckEntry{
             .wid = row.integer("wid"),

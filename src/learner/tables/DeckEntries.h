@@ -44,8 +44,9 @@ public:
     /// A stage as the training needs it.
     StageWords wordsOf(const StageKey &stage) const;
 
-    /// Whether every entry of the deck that `database` has attached can be read. A deck is listed
-    /// only if it can, since no screen of it would show a word otherwise.
+    /// Whether the deck that `database` has attached has entries, and every column of each that
+    /// the app reads can be read. A deck is listed only if so, since some screen of it would
+    /// show nothing otherwise.
     static bool canRead(SQLiteManager &database);
 
 private:

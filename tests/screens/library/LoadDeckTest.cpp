@@ -121,6 +121,34 @@ TEST_F(LoadDeckTest, AFolderOnTheDeviceIsRegisteredAndRestoredAtOnce)
     EXPECT_THAT(rows("SELECT lst_wid FROM user_learn_list"), ElementsAre("12"));
 }
 
+TEST_F(LoadDeckTest, AFolderOnTheDeviceWhoseDeckCannotBeShownIsFetchedAnew)
+{
+    const QByteArray database = deckDatabase(world.platform);
+    const std::pair<const char *, QByteArray> leftovers[] = {
+        {"no hint",
+         databaseMadeBy(world.platform, "ALTER TABLE word_data DROP COLUMN hint", database)},
+        {"no entries", deckDatabase(world.platform, {})},
+    };
+    writeZip(world.home.filePath("pack.zip"), {{"words/a.db", database}});
+    for (const auto &[what, leftover] : leftovers) {
+        SCOPED_TRACE(what);
+        writeFile(storePath("words/a.db"), leftover);
+        showDetail();
+        app.tap("buttonLoad");
+        const FakeHttp::Call download = world.http.take("pack.zip");
+        EXPECT_THAT(rows("SELECT * FROM user_deck"), IsEmpty());
+
+        download.answer(readFile(world.home.filePath("pack.zip")));
+        app.wait(1s);
+        world.http.take("getQstAndLrn").fail();
+        EXPECT_TRUE(app.sees("DeckRenderer"));
+        EXPECT_EQ(readFile(storePath("words/a.db")), database);
+
+        rows("DELETE FROM user_deck");
+        ASSERT_TRUE(QFile::remove(storePath("pack.zip")));
+    }
+}
+
 TEST_F(LoadDeckTest, TheFolderOfAListedDeckIsSharedOnlyWithItsTwin)
 {
     const Deck listed{.id = "3", .name = "Listed", .folder = "words", .database = "a.db"};

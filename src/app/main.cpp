@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "DesktopPlatform.h"
 #include "Invocations.h"
 #include "Vocamo_ios2.h"
@@ -6,10 +7,11 @@
 
 int main(int argc, char *argv[])
 {
+    CommandLine commandLine(argc, argv);
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("Vocamo");
     QGuiApplication::setDesktopFileName("vocamo");
-    const QStringList arguments = QGuiApplication::arguments().mid(1);
+    const QStringList arguments = commandLine.take();
 
     QString error;
     const auto settings = Settings::load(qEnvironmentVariable("VOCAMO_CONFIG"), &error);

@@ -61,6 +61,20 @@ TEST_F(ProgramJourney, ASecondStartHandsItsAddressToTheRunningApp)
     first->waitForFinished();
 }
 
+TEST_F(ProgramJourney, ALinkLeavesNoTokenInTheCommandLineThatOthersCanRead)
+{
+    const auto program = run(server.settingsFile(), {orvaneHandOff(Accounts::second)});
+    ASSERT_TRUE(eventually([&] { return !server.requests("signin_by_token").isEmpty(); }, 60s));
+
+    const QByteArray commandLine = readFile(QString("/proc/%1/cmdline").arg(program->processId()));
+    // The program's name, and nothing but the bytes where the link was.
+    const QByteArray name = QFile::encodeName(VOCAMO_PROGRAM);
+    ASSERT_GT(commandLine.size(), name.size());
+    EXPECT_EQ(commandLine, name + QByteArray(commandLine.size() - name.size(), '\0'));
+    program->terminate();
+    program->waitForFinished();
+}
+
 TEST_F(ProgramJourney, AMalformedSettingStopsTheStart)
 {
     const QString settingsFile = world.home.filePath("broken.ini");

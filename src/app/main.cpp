@@ -21,9 +21,22 @@ int main(int argc, char *argv[])
     }
     const DesktopPlatform desktop(*settings);
 
+    // Two instances on one storage would share the session file, and one learner's sign-in would
+    // take it from under the other. So no start goes on that cannot be sure it is alone.
     Invocations invocations(desktop.platform().folders.applicationStorage);
-    if (!invocations.listen())
-        return invocations.forward(arguments) ? EXIT_SUCCESS : EXIT_FAILURE;
+    switch (invocations.listen()) {
+    case Invocations::Claim::Running:
+        break;
+    case Invocations::Claim::HeldElsewhere:
+        if (invocations.forward(arguments))
+            return EXIT_SUCCESS;
+        // The link, if any, went nowhere: a failure to whoever started this.
+        qCritical("Vocamo is already open.");
+        return EXIT_FAILURE;
+    case Invocations::Claim::Failed:
+        qCritical("Vocamo cannot start: %s", qUtf8Printable(invocations.errorString()));
+        return EXIT_FAILURE;
+    }
 
     Vocamo_ios2 vocamo(desktop.platform());
     QObject::connect(&invocations, &Invocations::invoked, &vocamo, &Vocamo_ios2::invoke);

@@ -3,21 +3,19 @@
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
 
 #include <cerrno>
-#include <fcntl.h>
+#include <cstring>
 #include <sys/file.h>
-#include <unistd.h>
 
 namespace {
 
 constexpr int patienceMs = 3000;
+constexpr int pauseMs = 20;
 
-/// A socket's path is limited to about 100 bytes, so it cannot lie in the storage folder itself.
 QString socketPathFor(const QString &storageFolder)
 {
     const QByteArray digest =
@@ -30,48 +28,61 @@ QString socketPathFor(const QString &storageFolder)
 
 Invocations::Invocations(const QString &storageFolder, QObject *parent)
     : QObject(parent)
+    , m_storage(storageFolder)
+    , m_lock(storageFolder + "/instance.lock")
     , m_socketPath(socketPathFor(storageFolder))
 {
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&m_server, &QLocalServer::newConnection, this, &Invocations::accept);
 }
 
-Invocations::~Invocations()
+Invocations::Claim Invocations::listen()
 {
-    if (m_lockFile >= 0)
-        ::close(m_lockFile);
-}
-
-bool Invocations::listen()
-{
-    const QByteArray lockPath = QFile::encodeName(m_socketPath + ".lock");
-    const int lockFile = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (lockFile >= 0 && ::flock(lockFile, LOCK_EX | LOCK_NB) == 0) {
-        m_lockFile = lockFile;
-    } else if (lockFile >= 0) {
-        const bool isHeldElsewhere = errno == EWOULDBLOCK;
-        ::close(lockFile);
-        if (isHeldElsewhere)
-            return false;
+    if (!Files::openToWrite(m_lock, QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+        m_error = QString("%1: %2").arg(m_lock.fileName(), m_lock.errorString());
+        return Claim::Failed;
     }
-    // Without a lock to hold, this instance runs alone rather than not at all.
+    if (::flock(m_lock.handle(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK)
+            return Claim::HeldElsewhere;
+        m_error = QString("%1: %2").arg(m_lock.fileName(), QString::fromLocal8Bit(strerror(errno)));
+        m_lock.close();
+        return Claim::Failed;
+    }
+    // What an instance that has gone noted is no longer true.
+    m_lock.resize(0);
 
     QLocalServer::removeServer(m_socketPath); // left behind by a crash
-    if (!m_server.listen(m_socketPath))
+    const bool isListening = m_server.listen(m_socketPath);
+    if (!isListening)
         qWarning() << "Hand-offs cannot reach this instance:" << m_server.errorString();
-    return true;
+    // An empty line tells later starts that there is no socket to wait for.
+    m_lock.write(QFile::encodeName(isListening ? m_socketPath : QString()) + '\n');
+    m_lock.flush();
+    return Claim::Running;
 }
 
-bool Invocations::forward(const QStringList &arguments) const
+bool Invocations::forward(const QStringList &arguments)
 {
     // The running instance may hold its lock and not be listening yet.
-    QLocalSocket socket;
     const QDeadlineTimer deadline(patienceMs);
+    std::optional<QByteArray> socketPath;
+    while (!(socketPath = notedSocket())) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(pauseMs);
+    }
+    // It may also run with another runtime folder, whose socket this start does not see.
+    if (*socketPath != QFile::encodeName(m_socketPath))
+        return false;
+
+    // The note may be one that an instance which is only now starting has yet to replace.
+    QLocalSocket socket;
     socket.connectToServer(m_socketPath);
     while (!socket.waitForConnected(patienceMs)) {
         if (deadline.hasExpired())
             return false;
-        QThread::msleep(50);
+        QThread::msleep(pauseMs);
         socket.connectToServer(m_socketPath);
     }
 
@@ -82,6 +93,16 @@ bool Invocations::forward(const QStringList &arguments) const
             return false;
     }
     return true;
+}
+
+std::optional<QByteArray> Invocations::notedSocket()
+{
+    if (!m_lock.seek(0))
+        return std::nullopt;
+    const QByteArray note = m_lock.readAll();
+    if (!note.endsWith('\n'))
+        return std::nullopt;
+    return note.chopped(1);
 }
 
 void Invocations::accept()

@@ -3,8 +3,12 @@
 #include "HandOffUrl.h"
 #include "Invocations.h"
 
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 TEST(DPISetter, ChoosesTheDensityClass)
 {
@@ -38,29 +42,92 @@ TEST(HandOffUrl, GivesOnlyAJsonObjectOfItsOwnScheme)
         EXPECT_FALSE(parseHandOffUrl(url)) << url;
 }
 
+namespace {
+
+using Claim = Invocations::Claim;
+
+int modeOf(const QString &path)
+{
+    struct stat status = {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : -1;
+}
+
+/// While it lives, later starts look for sockets in a runtime folder of their own, as from a
+/// terminal under su or a second login.
+class OtherRuntimeFolder
+{
+public:
+    OtherRuntimeFolder()
+        : m_earlier(qgetenv("XDG_RUNTIME_DIR"))
+    {
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_folder.path()));
+    }
+    ~OtherRuntimeFolder() { qputenv("XDG_RUNTIME_DIR", m_earlier); }
+    Q_DISABLE_COPY_MOVE(OtherRuntimeFolder)
+
+private:
+    QTemporaryDir m_folder;
+    QByteArray m_earlier;
+};
+
+} // namespace
+
 TEST(Invocations, ALaterStartReachesTheRunningInstanceOfItsFolder)
 {
-    Invocations running("/storage/one");
+    const QTemporaryDir home;
+    Invocations running(home.filePath("one"));
     const QSignalSpy invoked(&running, &Invocations::invoked);
-    ASSERT_TRUE(running.listen());
-    EXPECT_TRUE(Invocations("/storage/two").listen());
+    ASSERT_EQ(running.listen(), Claim::Running);
+    EXPECT_EQ(Invocations(home.filePath("two")).listen(), Claim::Running);
 
-    Invocations later("/storage/one");
-    ASSERT_FALSE(later.listen());
+    Invocations later(home.filePath("one"));
+    ASSERT_EQ(later.listen(), Claim::HeldElsewhere);
     ASSERT_TRUE(later.forward({"tarvik-vocamo://vars={}"}));
 
     ASSERT_TRUE(eventually([&] { return !invoked.isEmpty(); }));
     EXPECT_EQ(invoked[0][0], QStringList{"tarvik-vocamo://vars={}"});
 }
 
+TEST(Invocations, TheLockLiesInPrivateStorageWhateverTheRuntimeFolder)
+{
+    const QTemporaryDir home;
+    const QString storage = home.filePath("storage");
+    Invocations running(storage);
+    const QSignalSpy invoked(&running, &Invocations::invoked);
+    ASSERT_EQ(running.listen(), Claim::Running);
+    EXPECT_EQ(modeOf(storage), 0700);
+    EXPECT_EQ(modeOf(storage + "/instance.lock"), 0600);
+
+    const OtherRuntimeFolder elsewhere;
+    Invocations later(storage);
+    ASSERT_EQ(later.listen(), Claim::HeldElsewhere);
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_FALSE(later.forward({"tarvik-vocamo://vars={}"}));
+    EXPECT_LT(waited.elapsed(), 1000) << "gives up at once, as the socket is out of its sight";
+
+    settle();
+    EXPECT_TRUE(invoked.isEmpty());
+}
+
 TEST(Invocations, AFolderIsFreeAgainOnceItsInstanceHasGone)
 {
-    auto first = std::make_unique<Invocations>("/storage/three");
-    ASSERT_TRUE(first->listen());
-    ASSERT_FALSE(Invocations("/storage/three").listen());
+    const QTemporaryDir home;
+    auto first = std::make_unique<Invocations>(home.path());
+    ASSERT_EQ(first->listen(), Claim::Running);
+    ASSERT_EQ(Invocations(home.path()).listen(), Claim::HeldElsewhere);
 
     first.reset();
-    EXPECT_TRUE(Invocations("/storage/three").listen());
+    EXPECT_EQ(Invocations(home.path()).listen(), Claim::Running);
+}
+
+TEST(Invocations, NoInstanceRunsOnAStorageThatCannotBeLocked)
+{
+    const QTemporaryDir home;
+    writeFile(home.filePath("file"), "");
+    Invocations start(home.filePath("file/storage"));
+    EXPECT_EQ(start.listen(), Claim::Failed);
+    EXPECT_THAT(start.errorString().toStdString(), testing::HasSubstr("file/storage"));
 }
 
 TEST(Application, ShowsTheLaunchImageForASecondAndKeepsAnEarlyHandOff)

@@ -1,7 +1,10 @@
 #include "Journey.h"
 
+#include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 
 using testing::HasSubstr;
 
@@ -14,12 +17,15 @@ protected:
     ProgramJourney() { world.clock.setNow(QDateTime::currentDateTimeUtc()); }
 
     /// Killed when it goes out of scope.
-    std::unique_ptr<QProcess> run(const QString &settingsFile, const QStringList &arguments = {})
+    std::unique_ptr<QProcess> run(const QString &settingsFile, const QStringList &arguments = {},
+                                  const QString &runtimeFolder = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
             environment.insert(name, world.home.path());
         environment.insert("VOCAMO_CONFIG", settingsFile);
+        if (!runtimeFolder.isEmpty())
+            environment.insert("XDG_RUNTIME_DIR", runtimeFolder);
 
         auto process = std::make_unique<QProcess>();
         process->setProcessEnvironment(environment);
@@ -40,6 +46,16 @@ protected:
         return QDirIterator(world.home.path(), {"sessionDB_*.db"}, QDir::Files,
                             QDirIterator::Subdirectories)
             .hasNext();
+    }
+
+    /// Whether the process has a session file open at this moment.
+    static bool holdsSession(const QProcess &process)
+    {
+        const QDir descriptors(QString("/proc/%1/fd").arg(process.processId()));
+        const QFileInfoList links = descriptors.entryInfoList(QDir::Files | QDir::System);
+        return std::ranges::any_of(links, [](const QFileInfo &link) {
+            return QFileInfo(link.symLinkTarget()).fileName().startsWith("sessionDB_");
+        });
     }
 };
 
@@ -73,6 +89,34 @@ TEST_F(ProgramJourney, ALinkLeavesNoTokenInTheCommandLineThatOthersCanRead)
     EXPECT_EQ(commandLine, name + QByteArray(commandLine.size() - name.size(), '\0'));
     program->terminate();
     program->waitForFinished();
+}
+
+TEST_F(ProgramJourney, ASecondStartOnTheSameStorageThatCannotReachTheAppEndsAtOnce)
+{
+    const auto first = run(server.settingsFile());
+    ASSERT_TRUE(eventually([&] { return hasSession(); }, 60s));
+
+    // Such as a terminal under su, or a second login
+    const QTemporaryDir otherRuntime;
+    const auto second =
+        run(server.settingsFile(), {orvaneHandOff(Accounts::second)}, otherRuntime.path());
+    bool openedSession = false;
+    EXPECT_TRUE(eventually(
+        [&] {
+            openedSession = openedSession || holdsSession(*second);
+            return second->state() == QProcess::NotRunning;
+        },
+        20s));
+    EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second->exitCode(), EXIT_FAILURE);
+    EXPECT_EQ(second->readAllStandardError(), "Vocamo is already open.\n");
+    EXPECT_FALSE(openedSession);
+
+    settle();
+    EXPECT_TRUE(server.requests("signin_by_token").isEmpty());
+    EXPECT_EQ(first->state(), QProcess::Running);
+    first->terminate();
+    first->waitForFinished();
 }
 
 TEST_F(ProgramJourney, AMalformedSettingStopsTheStart)

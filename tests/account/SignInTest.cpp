@@ -59,14 +59,14 @@ TEST_F(SignIn, AHandedOverTokenIsSentButNeverStored)
     EXPECT_NE(storedToken().value(), handedOver);
 }
 
-TEST_F(SignIn, ThePartnersTokenTravelsInTheBody)
+TEST_F(SignIn, ThePartnersTokenTravelsInTheBodyAndNoOtherIsSent)
 {
     ConnecterToken(platform).insertToken({"stored"});
     newExternal().validateOSTELUser(appId, secret, "nok", "Nok Noi", 31, Accounts::partnerToken);
 
     EXPECT_EQ(ending(), "result ostel.nok");
     const ServerRequest request = server.requests("validate_ostel_user").value(0);
-    EXPECT_EQ(request.headers["authorization"], "Bearer stored");
+    EXPECT_FALSE(request.headers.contains("authorization"));
     EXPECT_EQ(request.fields, (Fields{{"app_id", appId},
                                       {"app_secret", secret},
                                       {"username", "nok"},

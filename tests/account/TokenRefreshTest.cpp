@@ -97,33 +97,67 @@ TEST_F(TokenRefresh, OnlyARefusedRefreshSignsOut)
     EXPECT_FALSE(posted().contains("signin"));
 }
 
-TEST_F(TokenRefresh, ATokenSignInIsRepeatedOnceAfterA419)
+TEST_F(TokenRefresh, ARequestThatReliesOnTheStoredTokenIsRepeatedOnceAfterA419)
 {
-    ServiceExternalAuthenication &service = newExternal();
-    store(issue());
-    server.failOnce("signin_by_token", refusal(419));
-    service.signInByToken(appId, {"handed over"});
-    EXPECT_EQ(ending(), "result demo");
-    EXPECT_THAT(posted(), ElementsAre("signin_by_token", "refresh_token", "signin_by_token"));
+    // Without the application's credentials, which the server then refuses.
+    const auto loginOnToken = [this](ServiceLogin &service) {
+        service.login({}, {}, Accounts::demo.username, Accounts::demo.password,
+                      platform.settings.authBase + "authentication/authentication_api/signin");
+    };
+    const Token old = store(issue());
+    ServiceLogin &service = newLogin();
+    server.failOnce("signin", refusal(419));
+    loginOnToken(service);
+    EXPECT_EQ(ending(), "fault 0 Error 403 : Wrong application id or secret");
+    EXPECT_THAT(posted(), ElementsAre("signin", "refresh_token", "signin"));
+    EXPECT_NE(storedToken(), old);
+    EXPECT_EQ(lastBearer("signin"), storedToken().value().tkn_access_token);
 
-    server.failAlways("signin_by_token", refusal(419));
-    service.signInByToken(appId, {"handed over"});
+    server.failAlways("signin", refusal(419));
+    loginOnToken(service);
     EXPECT_EQ(ending(), "fault 0 Error 419 : No");
     EXPECT_EQ(posted().size(), 6);
 }
 
-TEST_F(TokenRefresh, AnUnknownHandedOverTokenSignsOut)
+TEST_F(TokenRefresh, AHandedOverTokenNeitherRenewsNorSignsOutTheStoredAccount)
 {
-    store(issue());
-    newExternal().signInByToken(appId, {"forged"});
-    EXPECT_EQ(ending(), "expired Error : 401 : Unknown access token");
-    EXPECT_FALSE(storedUser() || storedToken());
+    const struct
+    {
+        Token handedOver;
+        std::optional<Fault> fault;
+        QString expected;
+    } cases[] = {
+        {{"forged"}, std::nullopt, "fault 0 Error : 401 : Unknown access token"},
+        {issue(), refusal(419), generalFault},
+        {issue({.access = -1s}), std::nullopt, generalFault},
+        {issue({-2s, -1s}), std::nullopt, "fault 0 "},
+    };
+    const Token old = store(issue());
+    for (const auto &[handedOver, fault, expected] : cases) {
+        SCOPED_TRACE(expected.toStdString());
+        if (fault)
+            server.failOnce("signin_by_token", *fault);
+        newExternal().signInByToken(appId, handedOver);
+        EXPECT_EQ(ending(), expected);
+        EXPECT_EQ(*storedUser().value().username, "earlier");
+        EXPECT_EQ(storedToken(), old);
+    }
+    EXPECT_THAT(posted(), ElementsAre("signin_by_token", "signin_by_token"));
+
+    // Nor does the partner's validation wait on the stored token, even a dead one.
+    ASSERT_TRUE(ConnecterToken(platform).insertToken(issue({-2s, -1s})));
+    server.failOnce("validate_ostel_user", refusal(401));
+    newExternal().validateOSTELUser(appId, platform.settings.appSecret, "nok", "Nok Noi", 31,
+                                    Accounts::partnerToken);
+    EXPECT_EQ(ending(), "fault 0 Error 401 : No");
+    EXPECT_EQ(*storedUser().value().username, "earlier");
+    EXPECT_FALSE(server.requests("validate_ostel_user").value(0).headers.contains("authorization"));
 }
 
 TEST_F(TokenRefresh, TroubleWithTheStoreIsAFault)
 {
     newExternal().signInByToken(appId, issue({.access = -1s}));
-    EXPECT_EQ(ending(), generalFault) << "there is no stored token to renew";
+    EXPECT_EQ(ending(), generalFault) << "a handed-over token is not renewed";
 
     store(issue({.access = -1s}));
     breakTable(platform, "ov_tokens", "INSERT");
@@ -131,7 +165,8 @@ TEST_F(TokenRefresh, TroubleWithTheStoreIsAFault)
     EXPECT_EQ(ending(), storeFault);
 
     breakTable(platform, "ov_users", "DELETE");
-    newExternal().signInByToken(appId, issue({-2s, -1s}));
+    coreSql(platform, "UPDATE ov_tokens SET tkn_refresh_token_expired = 1");
+    login(newLogin());
     EXPECT_EQ(ending(), storeFault);
     EXPECT_THAT(posted(), ElementsAre("refresh_token"));
 }

@@ -56,6 +56,12 @@ void CoreService::setToken(const std::optional<Token> &token)
         emit tokenChanged();
 }
 
+void CoreService::borrowToken(const std::optional<Token> &token)
+{
+    setToken(token);
+    m_isBorrowed = true;
+}
+
 void CoreService::fail(const QString &message, int code)
 {
     setLoading(false);
@@ -147,6 +153,8 @@ void CoreService::handleResponse(const HttpResponse &response)
 
 void CoreService::refreshToken()
 {
+    if (m_isBorrowed)
+        return fail(generalFault); // a renewal would be the stored account's, not this token's
     if (m_refreshUrl.isEmpty()) {
         m_refreshUrl = address(CoreModelLocator::instance().REFRESH_TOKEN_URL,
                                m_platform.settings.authBase, "refresh_token");
@@ -172,6 +180,8 @@ void CoreService::handleRefreshFault(const ServiceFaultEvent &event)
 
 void CoreService::expire()
 {
+    if (m_isBorrowed)
+        return fail(m_expiryMessage);
     if (!clearData())
         return fail(storeFault);
 

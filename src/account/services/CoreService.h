@@ -53,6 +53,11 @@ protected:
     QString folder() const { return m_folder; }
     std::optional<Token> token() const { return m_token; }
     void setToken(const std::optional<Token> &token);
+    /// Holds `token`, or none, in place of the stored one, for a sign-in that may be another
+    /// account's than the stored one. Only the stored token can be renewed, and only its death
+    /// signs the stored account out: a token held this way that cannot be used ends its request in
+    /// fault(), with an empty message if it had expired before it was sent.
+    void borrowToken(const std::optional<Token> &token);
 
 private:
     struct Request
@@ -79,6 +84,7 @@ private:
     QString m_folder;
     QString m_refreshUrl;
     std::optional<Token> m_token;
+    bool m_isBorrowed = false; ///< m_token is not the stored token
     QString m_expiryMessage;
     bool m_loading = false;
     Request m_request;

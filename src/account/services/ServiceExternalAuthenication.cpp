@@ -11,7 +11,7 @@ void ServiceExternalAuthenication::signInByToken(const QString &apiAppId, const 
                                                  const QString &url, const QString &pictureBase)
 {
     setLoading(true);
-    setToken(token);
+    borrowToken(token);
     const SystemData system(platform());
     send(address(url, platform().settings.authBase, "signin_by_token"),
          ServiceSignInByTokenParameter{{}, system.UID(), system.OS(), apiAppId},
@@ -24,6 +24,7 @@ void ServiceExternalAuthenication::validateOSTELUser(const QString &appId, const
                                                      const QString &accessToken, const QString &url)
 {
     setLoading(true);
+    borrowToken(std::nullopt); // the partner's own token travels in the body
     const ServiceValidateOSTELUserParameter parameter{
         {appId, appSecret}, username, displayName, organisationId, accessToken};
     send(address(url, platform().settings.partnerBase, "validate_ostel_user"), parameter,

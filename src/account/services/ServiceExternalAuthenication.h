@@ -3,6 +3,8 @@
 #include "SignInService.h"
 
 /// Signs in a learner whom another app has handed over. An empty `url` is the default address.
+/// The learner may be another than the stored account, so neither sign-in sends, renews or signs
+/// out the stored token: the stored account changes only when a sign-in succeeds.
 class ServiceExternalAuthenication : public SignInService
 {
     Q_OBJECT

@@ -1,4 +1,5 @@
 #include "Journey.h"
+#include "ServiceLogin.h"
 #include "SessionFixture.h"
 
 using testing::ElementsAre;
@@ -88,4 +89,41 @@ TEST_F(SignInJourney, OstelHandsOverALearnerAtTheSecondTry)
     app.start({handOffUrl(handOff)});
     EXPECT_EQ(signedInUser(), "ostel.niran");
     EXPECT_EQ(server.requests("validate_ostel_user").size(), 2);
+}
+
+TEST_F(SignInJourney, AHandOffThatSignsNobodyInLeavesTheLearnerAndTheirWork)
+{
+    signIn();
+    rows("INSERT INTO user_fav VALUES (201, '2')");
+    rows(R"(INSERT INTO user_read_flag (uls_wid, uls_word, uls_deck_id, uls_syn)
+            VALUES (230, 'umbrella', '2', '0'))");
+    const auto work = [&] {
+        return rows(R"(SELECT data FROM user_data WHERE field = 'UserID'
+                       UNION ALL SELECT fav_word_id FROM user_fav
+                       UNION ALL SELECT uls_word || uls_syn FROM user_read_flag)");
+    };
+    const QStringList before = work();
+    const QJsonObject madeUp{{"tkn_access_token", "made-up"}};
+    const std::pair<QString, QString> handOffs[] = {
+        {handOffUrl({{"type", "TVK"}}), "Invalid Authenication Data"},
+        {handOffUrl({{"type", "TVK"}, {"username", "somchai"}, {"token", madeUp}}),
+         "Error : 401 : Unknown access token"},
+        {orvaneHandOff(Accounts::second, {.access = -1s}),
+         "Error : Unknow error, Please check your internet connection."},
+    };
+    for (const auto &[address, message] : handOffs) {
+        SCOPED_TRACE(message.toStdString());
+        app.application().invoke({address});
+        EXPECT_TRUE(app.sees(message + "\nTry again with Orvane"));
+        app.tap("Cancel");
+        EXPECT_EQ(signedInUser(), "demo");
+        EXPECT_EQ(*ServiceLogin(world.platform).getLoggedInUser().value().username, "demo");
+        EXPECT_THAT(work(), testing::ElementsAreArray(before));
+    }
+    EXPECT_TRUE(server.requests("refresh_token").isEmpty());
+
+    app.application().invoke({orvaneHandOff(Accounts::second)});
+    EXPECT_EQ(signedInUser(), "somchai");
+    EXPECT_THAT(rows("SELECT count(*) FROM user_fav UNION ALL SELECT count(*) FROM user_read_flag"),
+                ElementsAre("0", "0"));
 }

@@ -99,7 +99,7 @@ View {
         visible: controller._error
         image: StickerIcon.ERROR
         message: controller._errorText
-        onCloseClick: controller._error = false
+        onCloseClick: controller.dismissMessage()
     }
     ConfirmDialog {
         visible: controller._showConfirmDialog
@@ -108,6 +108,6 @@ View {
         labelConfirm: qsTr("Try again")
         labelCancel: qsTr("Cancel")
         onConfirmClick: controller.tryAgainExternalLogin()
-        onCancelClick: controller._showConfirmDialog = false
+        onCancelClick: controller.dismissMessage()
     }
 }

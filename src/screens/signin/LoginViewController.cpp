@@ -46,6 +46,18 @@ void LoginViewController::tryAgainExternalLogin()
         SiblingApps::openOstel(shareData().platform());
 }
 
+void LoginViewController::dismissMessage()
+{
+    m_error = false;
+    m_showConfirmDialog = false;
+    emit stateChanged();
+
+    StoredLearner learner(shareData());
+    const StoredLearner::Lookup stored = learner.find();
+    if (stored.record && learner.resume(*stored.record))
+        navigator().replaceView(ScreenId::TrelkVocamoHomeView);
+}
+
 void LoginViewController::componentComplete()
 {
     const SystemData system(shareData().platform());
@@ -120,17 +132,18 @@ void LoginViewController::insertUserToFlashcard(const User &user)
     navigator().replaceView(ScreenId::VocamoFirstSyncView);
 }
 
+/// A token that had expired before it could be sent comes without a message.
 void LoginViewController::handleFault(const ServiceFaultEvent &event)
 {
-    fail(event.errorMessage);
+    fail(event.errorMessage.isEmpty() ? tr("Error : Your session has expired.")
+                                      : event.errorMessage);
 }
 
-/// A service whose token is dead reports no fault of its own.
+/// A service whose stored token is dead reports no fault of its own.
 void LoginViewController::handleExpiry(const TokenExpiredEvent &event)
 {
     if (m_isLoading)
-        fail(event.errorMessage.isEmpty() ? tr("Error : Your session has expired.")
-                                          : event.errorMessage);
+        handleFault({ServiceFaultEvent::FAULT, event.errorMessage});
 }
 
 void LoginViewController::fail(const QString &message)

@@ -23,6 +23,9 @@ public:
     /// Asks Orvane for a token. The answer arrives as a hand-off.
     Q_INVOKABLE void checkInstalledAndRun();
     Q_INVOKABLE void tryAgainExternalLogin();
+    /// Closes the message. A learner who is still stored, because it was a hand-off that failed,
+    /// goes back to their session.
+    Q_INVOKABLE void dismissMessage();
 
 signals:
     void stateChanged();

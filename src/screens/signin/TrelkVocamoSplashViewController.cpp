@@ -65,8 +65,7 @@ Splash::Destination Splash::receive(const HandOff &handOff, const LoginRecord &r
     if (handOff.isFor(account ? *account->username : record.username))
         return resume(record);
 
-    service.logout();
-    if (!StoredLearner(shareData()).forget())
-        return std::nullopt;
+    // Anyone can send a hand-off. The stored learner stays signed in, with all their work, until
+    // the sign-in screen has signed the new one in.
     return ScreenId::LoginView;
 }

@@ -1,16 +1,21 @@
 #include "AppDriver.h"
 #include "ConnecterToken.h"
+#include "ConnecterUser.h"
 #include "Json.h"
 #include "ServiceLogin.h"
 #include "SessionFixture.h"
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 namespace {
 
 const QByteArray welcome = R"({"code": 200, "usergroups_id": [2, 7],
     "user": {"user_id": 9, "username": "o'mali", "user_display_name": "Mali"}})";
+
+const QByteArray welcomeWithTokens = R"({"code": 200, "user": {"user_id": 9, "username": "o'mali"},
+    "tokens": {"access_token": "mali's", "refresh_token": "mali's too"}})";
 
 const QString tryOrvane = "\nTry again with Orvane";
 const QString tryOstel = "\nTry again with OSTEL Mobile Application";
@@ -45,9 +50,39 @@ protected:
         settle();
     }
 
+    /// Everything of the stored learner that a hand-off must leave alone until it has signed in.
+    QStringList learnerData() const
+    {
+        const std::optional<User> account = ConnecterUser(world.platform).readUser();
+        const std::optional<Token> token = ConnecterToken(world.platform).getToken();
+        return sessionRows(app.shareData(), R"(SELECT data FROM user_data WHERE field = 'UserID'
+                                               UNION ALL SELECT count(*) FROM user_fav
+                                               UNION ALL SELECT uls_syn FROM user_read_flag)")
+               << (account ? *account->username : "no account")
+               << (token ? token->tkn_access_token : "no token");
+    }
+
+    /// "somchai" with a favourite and a mark that waits for its upload, also in the core tables.
+    void startWithLearner()
+    {
+        app.startSignedIn();
+        ASSERT_TRUE(ConnecterUser(world.platform).insertUser({42, "somchai"}));
+        ASSERT_TRUE(ConnecterToken(world.platform).insertToken({"own", Token::never, "renew"}));
+        sessionRows(app.shareData(), "INSERT INTO user_fav VALUES (5, '7')");
+        sessionRows(app.shareData(), R"(INSERT INTO user_read_flag (uls_wid, uls_deck_id, uls_syn)
+                                        VALUES (5, '7', '0'))");
+        ASSERT_TRUE(learnerData().first().endsWith("|42"));
+        ASSERT_THAT(learnerData().mid(1), ElementsAre("1", "0", "somchai", "own"));
+    }
+
     TestPlatform world;
     AppDriver app{world};
 };
+
+QJsonObject orvaneHandOff(const QJsonObject &token)
+{
+    return {{"type", "TVK"}, {"username", "mali"}, {"token", token}};
+}
 
 } // namespace
 
@@ -145,11 +180,10 @@ TEST_F(LoginViewTest, AHandOffDuringTheFirstSyncLetsItsRestoreFinish)
     handOff({{"type", "TVK"}, {"username", "O'MALI"}});
     EXPECT_TRUE(app.sees("TrelkVocamoHomeView"));
 
-    // The same learner signs in again, so that two restores of one history wait at once.
-    handOff({{"type", "other"}});
-    app.tap("OK");
-    submit("mali", "secret");
-    answer("signin", welcome);
+    // A hand-off without a name signs the same learner in again, so that two restores of one
+    // history wait at once.
+    handOff({{"type", "TVK"}, {"token", QJsonObject{{"tkn_access_token", "a"}}}});
+    answer("signin_by_token", welcome);
     const FakeHttp::Call second = world.http.take("getHistoryAll");
 
     first.answer(history);
@@ -250,4 +284,89 @@ TEST_F(LoginViewTest, AsksOrvaneForATokenOrShowsItsStorePage)
     EXPECT_EQ(request["app"]["android_scheme"], "tarvik-vocamo");
     EXPECT_EQ(request["app"]["itunestore_url"], settings.vocamo.iosStoreUrl);
     EXPECT_EQ(request["app"]["can_open"], true);
+}
+
+TEST_F(LoginViewTest, AHandOffThatFailsLeavesTheStoredLearnerWhereTheyWere)
+{
+    const QString generalFault = "Error : Unknow error, Please check your internet connection.";
+    const struct
+    {
+        QJsonObject handOff;
+        const char *request; ///< answered with `reply`, or nullptr if none may go out
+        QByteArray reply;
+        QString message;
+        const char *wayOut;
+    } cases[] = {
+        {{{"type", "TVK"}}, nullptr, {}, "Invalid Authenication Data" + tryOrvane, "Cancel"},
+        {{{"type", "X"}, {"username", "mali"}}, nullptr, {}, "Invalid Authenication Type", "OK"},
+        {orvaneHandOff({{"tkn_access_token", "forged"}}), "signin_by_token",
+         R"({"code": 401, "message": "Who?"})", "Error : 401 : Who?" + tryOrvane, "Cancel"},
+        {orvaneHandOff({{"tkn_access_token", "old"}}), "signin_by_token",
+         R"({"code": 419, "message": "Old"})", generalFault + tryOrvane, "Cancel"},
+        // Tokens that are stale by their own expiries are not sent.
+        {orvaneHandOff({{"tkn_access_token", "old"},
+                        {"access_token_expired", 1},
+                        {"refresh_token_expired", 2}}),
+         nullptr,
+         {},
+         "Error : Your session has expired." + tryOrvane,
+         "Cancel"},
+        {orvaneHandOff({{"tkn_access_token", "old"}, {"access_token_expired", 1}}),
+         nullptr,
+         {},
+         generalFault + tryOrvane,
+         "Cancel"},
+        {ostelHandOff(12), "validate_ostel_user", R"({"code": 401, "message": "No"})",
+         "Error 401 : No" + tryOstel, "Cancel"},
+    };
+    startWithLearner();
+    const QStringList stored = learnerData();
+    for (const auto &[object, request, reply, message, wayOut] : cases) {
+        SCOPED_TRACE(message.toStdString());
+        handOff(object);
+        if (request) {
+            const FakeHttp::Call call = world.http.take(request);
+            EXPECT_FALSE(call.request.headers["Authorization"].contains("own"));
+            EXPECT_THAT(learnerData(), ElementsAreArray(stored)) << "while the sign-in runs";
+            call.answer(reply, Json::parseObject(reply).value()["code"].toInt());
+            settle();
+        }
+        EXPECT_TRUE(world.http.isIdle()) << "the stored token is no one else's to renew";
+        EXPECT_TRUE(app.sees(message));
+        app.tap(wayOut);
+        EXPECT_TRUE(app.sees("TrelkVocamoHomeView"));
+        EXPECT_EQ(app.shareData().userID.value(), "42");
+        EXPECT_THAT(learnerData(), ElementsAreArray(stored));
+    }
+
+    handOff({{"type", "TVK"}});
+    app.tap("Try again");
+    EXPECT_THAT(world.otherApps.opened,
+                ElementsAre(world.platform.settings.orvane.androidStoreUrl));
+    EXPECT_TRUE(app.sees("Invalid Authenication Data" + tryOrvane));
+    app.tap("Cancel");
+    EXPECT_TRUE(app.sees("TrelkVocamoHomeView"));
+}
+
+TEST_F(LoginViewTest, AnotherLearnerTakesTheSessionOnlyOnceSignedIn)
+{
+    startWithLearner();
+    const QStringList stored = learnerData();
+    sessionRows(app.shareData(), "DROP TABLE user_def");
+    handOff(orvaneHandOff({{"tkn_access_token", "mali's own"}}));
+    answer("signin_by_token", welcomeWithTokens);
+    EXPECT_TRUE(app.sees("Error : Cannot write local content."));
+    app.tap("OK");
+    EXPECT_TRUE(app.sees("TrelkVocamoHomeView"));
+    EXPECT_EQ(learnerData().mid(0, 3), stored.mid(0, 3));
+
+    sessionRows(app.shareData(), "CREATE TABLE user_def (usd_id)");
+    handOff(orvaneHandOff({{"tkn_access_token", "mali's own"}}));
+    answer("signin_by_token", welcomeWithTokens);
+    EXPECT_TRUE(app.sees("VocamoFirstSyncView"));
+    EXPECT_THAT(learnerData(),
+                ElementsAre("o'mali|" + app.shareData().userUID + "|0|0|0||Android||9", "0",
+                            "o'mali", "mali's"));
+    world.http.take("getHistoryAll").fail();
+    EXPECT_TRUE(app.sees("TrelkVocamoHomeView"));
 }

@@ -48,7 +48,7 @@ TEST_F(SplashTest, BringsBackTheStoredLearnerAndCompletesAnOldFile)
     EXPECT_THAT(rows("SELECT count(*) FROM user_score_sum"), ElementsAre("0"));
 }
 
-TEST_F(SplashTest, AHandOffEmptiesTheSessionOnlyForAnotherLearner)
+TEST_F(SplashTest, AHandOffForAnotherLearnerEmptiesNothingBeforeItsSignIn)
 {
     constexpr auto home = ScreenId::TrelkVocamoHomeView;
     constexpr auto login = ScreenId::LoginView;
@@ -57,27 +57,33 @@ TEST_F(SplashTest, AHandOffEmptiesTheSessionOnlyForAnotherLearner)
         const char *stored;
         QJsonObject handOff;
         ScreenId::Id screen;
-        bool isKept;
     } cases[] = {
-        {"Mali", {{"type", "tvk"}, {"username", "mALI"}}, home, true},
-        {"ostel.mali", {{"type", "Ostel"}, {"userName", "MALI"}}, home, true},
-        {"mali", {{"username", "other"}}, login, true},
-        {"mali", {{"type", "X"}, {"username", "other"}}, login, true},
-        {"mali", {{"type", "TVK"}, {"username", "other"}}, login, false},
-        {"mali", {{"type", "OSTEL"}, {"userName", "mali"}}, login, false},
-        {"ostel.", {{"type", "OSTEL"}}, login, false},
+        {"Mali", {{"type", "tvk"}, {"username", "mALI"}}, home},
+        {"ostel.mali", {{"type", "Ostel"}, {"userName", "MALI"}}, home},
+        {"mali", {{"username", "other"}}, login},
+        {"mali", {{"type", "X"}, {"username", "other"}}, login},
+        {"mali", {{"type", "TVK"}}, login},
+        {"mali", {{"type", "TVK"}, {"username", "other"}}, login},
+        {"mali", {{"type", "OSTEL"}, {"userName", "mali"}}, login},
+        {"ostel.", {{"type", "OSTEL"}}, login},
     };
     app.start();
-    for (const auto &[stored, object, expected, isKept] : cases) {
+    rows("INSERT INTO user_fav VALUES (5, '7')");
+    rows(R"(INSERT INTO user_read_flag (uls_wid, uls_word, uls_deck_id, uls_syn)
+            VALUES (5, 'apple', '7', '0'))");
+    for (const auto &[stored, object, expected] : cases) {
         SCOPED_TRACE(handOffUrl(object));
         ASSERT_TRUE(StoredLearner(app.shareData()).signIn({.username = stored}));
         const QPointer upload = new QObject(app.shareData().sessionWork());
 
         handOff(object);
         EXPECT_EQ(screen(), expected);
-        EXPECT_EQ(StoredLearner(app.shareData()).find().record.has_value(), isKept);
-        EXPECT_EQ(!upload.isNull(), isKept);
-        EXPECT_THAT(rows("SELECT count(*) FROM user_setting"), ElementsAre("3"));
+        EXPECT_EQ(StoredLearner(app.shareData()).find().record.value().username, stored);
+        EXPECT_TRUE(upload);
+        EXPECT_THAT(rows(R"(SELECT count(*) FROM user_fav UNION ALL
+                            SELECT uls_syn FROM user_read_flag)"),
+                    ElementsAre("1", "0"));
+        delete upload;
     }
 }
 
@@ -92,7 +98,7 @@ TEST_F(SplashTest, TheCoreAccountDecidesWhoIsStored)
 
     handOff({{"type", "TVK"}, {"username", "somchai"}});
     EXPECT_EQ(screen(), ScreenId::LoginView);
-    EXPECT_FALSE(service.getLoggedInUser());
+    EXPECT_TRUE(service.getLoggedInUser()) << "signed out before the hand-off has signed in";
 }
 
 TEST_F(SplashTest, ASessionThatCannotBeUsedIsReportedAndCanBeTriedAgain)
@@ -106,12 +112,6 @@ TEST_F(SplashTest, ASessionThatCannotBeUsedIsReportedAndCanBeTriedAgain)
     QFile::remove(obstacle);
     app.tap("Try again");
     EXPECT_TRUE(app.sees("LoginView"));
-
-    app.startSignedIn();
-    rows("DROP TABLE user_def");
-    handOff({{"type", "TVK"}, {"username", "other"}});
-    EXPECT_TRUE(app.sees(storeFault));
-    EXPECT_EQ(screen(), ScreenId::TrelkVocamoSplashView);
 }
 
 TEST_F(SplashTest, DecksLieInApplicationStorageOnlyOnIos)

@@ -101,11 +101,13 @@ protected:
         return ReadMarks(AppDriver::shareData().sessionDBConn()).waiting().size();
     }
 
-    /// Leads to the sign-in form with the session still there, as an unusable hand-off does.
+    /// Leads to the sign-in form with the learner's work still in the session. A hand-off that
+    /// fails leads back to the learner, so here the session loses its login record alone.
     void reopenSignIn()
     {
-        app.application().invoke({handOffUrl({{"type", "other"}})});
-        app.tap("textDisplay");
+        rows("DELETE FROM user_data WHERE field = 'UserID'");
+        app.application().navigator()->replaceView(ScreenId::TrelkVocamoSplashView);
+        app.item("LoginView");
     }
 
     void signInAgain()

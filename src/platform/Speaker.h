@@ -3,7 +3,6 @@
 #include <QString>
 
 #include <functional>
-#include <limits>
 
 class QObject;
 
@@ -27,7 +26,8 @@ public:
     /// A speaker numbers the sounds that it starts 1, 2, 3 and so on.
     using Serial = quint64;
     /// `heardBy` is the serial of the newest sound that had started when a finished sound was
-    /// heard to its end, which the output makes known only a while later.
+    /// heard to its end, which the output makes known only a while later. It is 0 for a stopped
+    /// sound.
     using EndHandler = std::function<void(Ending ending, Serial heardBy)>;
 
     virtual ~Speaker() = default;
@@ -37,8 +37,13 @@ public:
     virtual Serial play(const Sound &sound, QObject *context = nullptr,
                         EndHandler handler = {}) = 0;
 
-    /// Ends the sounds up to `serial`, and spares those that started after it. A sound that has
-    /// been heard to its end is told as finished.
+    /// Ends every sound, as the app asks. Each is told as stopped unless its handler has been
+    /// called already: also one that has been heard to its end, in the quiet after it or with its
+    /// end on the way.
+    virtual void stopAll() = 0;
+
+    /// Clears away what is left once a step of a sequence has finished: ends the sounds up to
+    /// `serial`, and spares those that started after it. A sound that has been heard to its end is
+    /// told as finished.
     virtual void stopUpTo(Serial serial) = 0;
-    void stopAll() { stopUpTo(std::numeric_limits<Serial>::max()); }
 };

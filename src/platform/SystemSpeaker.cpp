@@ -65,18 +65,18 @@ public:
         return true;
     }
 
-    void end(Speaker::Ending ending)
+    /// Ends it as the app asks. Then it has not finished, even if it has been heard out or its end
+    /// is on the way.
+    void stop()
     {
-        if (std::exchange(m_hasEnded, true))
-            return;
-        m_feeding.stop();
-        retireSink();
-        if (ending == Speaker::Ending::Finished && !m_heardBy)
-            m_heardBy = m_newest;
-        // Once heard out, it has finished, even if it is stopped in the quiet after it.
-        emit ended(m_heardBy ? Speaker::Ending::Finished : ending, m_heardBy);
-        deleteLater();
+        end(Speaker::Ending::Stopped);
+        m_ending = Speaker::Ending::Stopped;
+        m_heardBy = 0;
     }
+
+    /// Ends what is left of it once a sequence is done with it. Heard out, it has finished, even
+    /// if it is stopped in the quiet after it.
+    void clear() { end(m_heardBy ? Speaker::Ending::Finished : Speaker::Ending::Stopped); }
 
     const Speaker::Serial serial;
 
@@ -84,6 +84,25 @@ signals:
     void ended(Speaker::Ending ending, Speaker::Serial heardBy);
 
 private:
+    void end(Speaker::Ending ending)
+    {
+        if (std::exchange(m_hasEnded, true))
+            return;
+        m_feeding.stop();
+        retireSink();
+        m_ending = ending;
+        if (ending == Speaker::Ending::Finished && !m_heardBy)
+            m_heardBy = m_newest;
+        // Told from the event loop, so that a stop that the app asks for meanwhile still counts.
+        QMetaObject::invokeMethod(this, &Playback::tell, Qt::QueuedConnection);
+    }
+
+    void tell()
+    {
+        emit ended(m_ending, m_heardBy);
+        deleteLater();
+    }
+
     bool startSink()
     {
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
@@ -181,6 +200,7 @@ private:
     qint64 m_silence = 0; ///< bytes handed over after the sound
     Speaker::Serial m_heardBy = 0; ///< 0 until the sound has been heard to its end
     bool m_hasEnded = false;
+    Speaker::Ending m_ending = Speaker::Ending::Stopped; ///< once it has ended
     std::unique_ptr<QAudioSink> m_sink;
     QIODevice *m_output = nullptr; ///< the sink's
     QByteArray m_unsent;
@@ -194,8 +214,7 @@ Speaker::Serial SystemSpeaker::play(const Sound &sound, QObject *context, EndHan
     const Serial serial = ++m_newest;
     auto *playback = new Playback(sound, serial, m_newest, m_retiredSinks, &m_playbacks);
     if (context) {
-        QObject::connect(playback, &Playback::ended, context, std::move(handler),
-                         Qt::QueuedConnection);
+        QObject::connect(playback, &Playback::ended, context, std::move(handler));
     }
 
     // A sink that ran dry is called back by the sound server even after it has been stopped. Those
@@ -211,11 +230,17 @@ Speaker::Serial SystemSpeaker::play(const Sound &sound, QObject *context, EndHan
     return serial;
 }
 
+void SystemSpeaker::stopAll()
+{
+    for (Playback *playback : m_playbacks.findChildren<Playback *>())
+        playback->stop();
+}
+
 void SystemSpeaker::stopUpTo(Serial serial)
 {
     for (Playback *playback : m_playbacks.findChildren<Playback *>()) {
         if (playback->serial <= serial)
-            playback->end(Ending::Stopped);
+            playback->clear();
     }
 }
 

@@ -10,6 +10,7 @@ class SystemSpeaker final : public Speaker
 {
 public:
     Serial play(const Sound &sound, QObject *context = nullptr, EndHandler handler = {}) override;
+    void stopAll() override;
     void stopUpTo(Serial serial) override;
 
 private:

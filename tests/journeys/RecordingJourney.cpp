@@ -1,8 +1,13 @@
+#include "Clock.h"
 #include "DeckFiles.h"
 #include "EntryRows.h"
 #include "Journey.h"
+#include "Mp3Encoder.h"
 #include "PrivateSoundServer.h"
 #include "SessionFixture.h"
+#include "Wave.h"
+
+#include <QSignalSpy>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -59,6 +64,14 @@ protected:
     }
 
     static DeckFiles files() { return DeckFiles(AppDriver::shareData()); }
+    static QByteArray mp3(const Samples &samples)
+    {
+        const SystemClock clock;
+        Mp3Encoder encoder(clock, Wave::fromSamples(samples));
+        encoder.start();
+        EXPECT_TRUE(QSignalSpy(&encoder, &Mp3Encoder::complete).wait(20'000));
+        return encoder.mp3();
+    }
     static QStringList marks()
     {
         return sessionRows(AppDriver::shareData(),
@@ -136,4 +149,20 @@ TEST_F(RecordingJourney, AWordAskedForJustAfterAComparisonIsHeardWhole)
     const Samples heard = sound.listen(
         std::chrono::milliseconds((plays + 1) * word.size() * 1000 / Microphone::sampleRate));
     EXPECT_NEAR(energy(heard) / energy(word), plays, 0.1);
+}
+
+TEST_F(RecordingJourney, ARowFoldedInThePauseAfterTheDeckWordPlaysNoTake)
+{
+    readAloud("Brave");
+    // The deck's word ends in a pause, as a spoken word may.
+    constexpr int deckVoice = 3000;
+    writeFile(files().sound({.word = "Brave"}),
+              mp3(tone(300ms, 0.5F, deckVoice) + tone(600ms, 0.02F)));
+    sound.takeHeard();
+
+    tapRow(app, "Brave", "btnCompare");
+    sound.awaitToneEnd(deckVoice, 100ms);
+    tapRow(app, "Brave", "imgArrow");
+
+    EXPECT_FALSE(findTone(sound.listen(1500ms), voice));
 }

@@ -1,4 +1,5 @@
 #include "Clock.h"
+#include "FakeAudio.h"
 #include "Hearing.h"
 #include "Mp3Encoder.h"
 #include "PrivateSoundServer.h"
@@ -77,31 +78,49 @@ TEST_F(SoundDevice, StoppingSilencesEverySound)
     ASSERT_TRUE(eventually([this] { return findTone(server.takeHeard()).has_value(); }));
 
     play({sound});
+    play({folder.filePath("missing.mp3")}); // has ended, and is not told so yet
     speaker.stopAll();
     EXPECT_TRUE(endings.isEmpty()) << "Events were handled inside the call";
-    ASSERT_TRUE(haveEnded(3));
+    ASSERT_TRUE(haveEnded(4));
     EXPECT_THAT(endings, testing::Each(Stopped));
     server.takeHeard();
     EXPECT_FALSE(findTone(server.takeHeard()));
 }
 
-TEST_F(SoundDevice, ASoundIsHeardOutBeforeItsEndIsTold)
+TEST_F(SoundDevice, ASoundStoppedOnceHeardOutIsToldAsTheStopSays)
 {
     // As a take does, it ends in a pause.
     const QString take = mp3(tone(300ms) + tone(600ms, 0.02F));
-    std::optional<Speaker::Serial> heardBy;
-    speaker.play({take}, &context, [&](Speaker::Ending how, Speaker::Serial serial) {
-        endings << how;
-        heardBy = serial;
-    });
-    server.awaitToneEnd(1000, 100ms);
-    ASSERT_TRUE(endings.isEmpty()) << "The pause is not over yet";
+    const QString next = mp3(tone(300ms, 0.5F, 3000));
+    const struct
+    {
+        const char *stop;
+        std::function<void(Speaker::Serial later)> ask;
+        Speaker::Ending told;
+    } cases[] = {
+        {"the end of a step", [&](Speaker::Serial later) { speaker.stopUpTo(later - 1); },
+         Finished},
+        {"a stop the app asks for", [&](Speaker::Serial) { speaker.stopAll(); }, Stopped},
+    };
+    for (const auto &[stop, ask, told] : cases) {
+        SCOPED_TRACE(stop);
+        server.takeHeard();
+        endings.clear();
+        std::optional<Speaker::Serial> heardBy;
+        const Speaker::Serial serial =
+            speaker.play({take}, &context, [&](Speaker::Ending how, Speaker::Serial by) {
+                endings << how;
+                heardBy = by;
+            });
+        server.awaitToneEnd(1000, 100ms);
+        ASSERT_TRUE(endings.isEmpty()) << "The pause is not over yet";
 
-    const Speaker::Serial next = speaker.play({mp3(tone(300ms, 0.5F, 3000))});
-    speaker.stopUpTo(next - 1);
-    ASSERT_TRUE(haveEnded(1));
-    EXPECT_THAT(endings, ElementsAre(Finished));
-    EXPECT_LT(heardBy, next);
+        ask(speaker.play({next}));
+        ASSERT_TRUE(haveEnded(1));
+        EXPECT_THAT(endings, ElementsAre(told));
+        // Only the take had started when it was heard out.
+        EXPECT_EQ(heardBy, told == Finished ? serial : 0);
+    }
 }
 
 TEST_F(SoundDevice, FilesThatCannotBeDecodedEnd)

@@ -128,6 +128,45 @@ TEST_F(Player, TheEndOfAComparisonSparesWhatStartedOnceItsTakeWasHeard)
     EXPECT_THAT(speaker.playing(), ElementsAre("word_plum.mp3"));
 }
 
+TEST_F(Player, AStopInTheQuietAfterAStepEndsTheComparison)
+{
+    for (const QString word : {"apple", "pear"}) {
+        addDeckSound("word_" + word + ".mp3");
+        addTake(word + ".mp3");
+    }
+    SoundManager row(shareData);
+    const struct
+    {
+        const char *stop;
+        std::function<void()> ask;
+        QStringList heard;
+    } cases[] = {
+        {"a folded row", [&] { row.stopsound(); }, {}},
+        {"its own player", [&] { player.stopsound(); }, {}},
+        {"another comparison", [&] { row.playSound("Pear"); }, {"word_pear.mp3"}},
+    };
+    for (const auto &[stop, ask, heard] : cases) {
+        for (const QString step : {"deck sound", "take"}) {
+            SCOPED_TRACE(QString("%1 in the quiet after the %2").arg(stop, step));
+            player.playSound("Apple");
+            if (step == "take")
+                speaker.finish();
+            speaker.takePlayed();
+
+            // Heard out, and told of a while later, after the quiet that follows it.
+            speaker.finish(700ms);
+            ask();
+            world.clock.advance(700ms);
+
+            EXPECT_EQ(speaker.takePlayed(), heard);
+            EXPECT_EQ(completed.size(), 0);
+            EXPECT_EQ(abandoned.size(), 1);
+            abandoned.clear();
+            speaker.stopAll();
+        }
+    }
+}
+
 TEST_F(Player, OtherPlaysOverlapAndOutliveTheirPlayer)
 {
     shareData.DeckType = "socithai";

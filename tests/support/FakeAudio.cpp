@@ -11,11 +11,23 @@ void PrintTo(const Sound &sound, std::ostream *out)
     *out << sound.file << " x" << sound.loops << " at " << sound.volume;
 }
 
+void PrintTo(Speaker::Ending ending, std::ostream *out)
+{
+    *out << (ending == Speaker::Ending::Finished ? "Finished" : "Stopped");
+}
+
 Speaker::Serial FakeSpeaker::play(const Sound &sound, QObject *context, EndHandler handler)
 {
     played << sound;
     m_playing << Playback{++m_newest, sound, context, std::move(handler)};
     return m_newest;
+}
+
+void FakeSpeaker::stopAll()
+{
+    ++*m_stops;
+    for (const Playback &playback : std::exchange(m_playing, {}))
+        tell(playback, Ending::Stopped);
 }
 
 void FakeSpeaker::stopUpTo(Serial serial)
@@ -25,14 +37,16 @@ void FakeSpeaker::stopUpTo(Serial serial)
     const QList<Playback> ended(stopped.begin(), stopped.end());
     m_playing.erase(stopped.begin(), stopped.end());
     for (const Playback &playback : ended)
-        playback.end(Ending::Stopped, 0);
+        tell(playback, playback.heardBy ? Ending::Finished : Ending::Stopped);
 }
 
 QStringList FakeSpeaker::playing() const
 {
     QStringList names;
-    for (const Playback &playback : m_playing)
-        names << QFileInfo(playback.sound.file).fileName();
+    for (const Playback &playback : m_playing) {
+        if (!playback.heardBy)
+            names << QFileInfo(playback.sound.file).fileName();
+    }
     return names;
 }
 
@@ -46,23 +60,44 @@ QStringList FakeSpeaker::takePlayed()
 
 void FakeSpeaker::finish(std::chrono::milliseconds toldAfter)
 {
-    ASSERT_FALSE(m_playing.isEmpty()) << "No sound is playing";
-    const Playback heard = m_playing.takeFirst();
+    const auto heard = std::ranges::find(m_playing, 0, &Playback::heardBy);
+    ASSERT_NE(heard, m_playing.end()) << "No sound is heard";
+    heard->heardBy = m_newest;
     if (toldAfter > 0ms) {
-        m_clock.after(toldAfter, heard.context,
-                      [heard, heardBy = m_newest] { heard.end(Ending::Finished, heardBy); });
+        m_clock.after(toldAfter, &m_waits, [this, serial = heard->serial] { end(serial); });
         return;
     }
-    heard.end(Ending::Finished, m_newest);
+    end(heard->serial);
     settle();
 }
 
-void FakeSpeaker::Playback::end(Ending ending, Serial heardBy) const
+/// It has ended by itself, unless it was stopped first.
+void FakeSpeaker::end(Serial serial)
 {
-    if (context) {
-        QMetaObject::invokeMethod(context, std::bind(handler, ending, heardBy),
-                                  Qt::QueuedConnection);
-    }
+    const auto found = std::ranges::find(m_playing, serial, &Playback::serial);
+    if (found == m_playing.end())
+        return;
+    const Playback playback = *found;
+    m_playing.erase(found);
+    tell(playback, Ending::Finished);
+}
+
+/// As a real output does, it tells from the event loop, where a stop of all sounds that came first
+/// still counts.
+void FakeSpeaker::tell(const Playback &playback, Ending ending)
+{
+    if (!playback.context)
+        return;
+    const Serial heardBy = ending == Ending::Finished ? playback.heardBy : 0;
+    QMetaObject::invokeMethod(
+        playback.context,
+        [=, handler = playback.handler, stops = m_stops, stopsBefore = *m_stops] {
+            if (*stops == stopsBefore)
+                handler(ending, heardBy);
+            else
+                handler(Ending::Stopped, 0);
+        },
+        Qt::QueuedConnection);
 }
 
 class FakeMicrophone::Stream final : public MicrophoneStream

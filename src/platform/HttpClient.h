@@ -9,6 +9,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Clock;
 
@@ -20,6 +21,14 @@ QByteArray encodeForm(const FormFields &fields);
 /// The fields of a form body or of a URL's variables. A "+" stands for a blank.
 QMap<QString, QString> decodeForm(const QByteArray &body);
 
+/// How fast a long reply must keep coming, for a post that waits for it as long as it does.
+struct ReplyPace
+{
+    std::chrono::milliseconds grace = std::chrono::seconds(30); ///< from the call, with no pace
+    std::chrono::milliseconds window = std::chrono::seconds(10);
+    qint64 bytes = 16LL * 1024; ///< the least that arrives within every `window` after the grace
+};
+
 struct HttpRequest
 {
     QString url; ///< http or https; any other scheme fails
@@ -28,6 +37,9 @@ struct HttpRequest
     /// The longest a post waits for its whole answer, counted from the call. A GET has none: it
     /// may go on for as long as its bytes keep coming.
     std::chrono::milliseconds deadline = std::chrono::seconds(30);
+    /// In place of `deadline`, for a post whose reply may be long: it waits for as long as the
+    /// reply keeps this pace, and gives up when it falls behind.
+    std::optional<ReplyPace> pace;
 };
 
 struct HttpResponse
@@ -62,23 +74,27 @@ class HttpClient
 {
 public:
     using ResponseHandler = std::function<void(const HttpResponse &)>;
+    /// Hears the size of each piece of a post's reply as it arrives, body and error body alike.
+    using Arrival = std::function<void(qint64 bytes)>;
 
-    /// The deadlines of posts run on `clock`.
+    /// The deadlines and paces of posts run on `clock`.
     explicit HttpClient(Clock &clock);
     virtual ~HttpClient() = default;
     Q_DISABLE_COPY_MOVE(HttpClient)
 
     /// Posts a form and calls `handler` once. Destroying `context` first aborts the request, and
-    /// so does its deadline, which `handler` hears as a failure without a status, like a stall.
+    /// so does its deadline or a reply that falls behind its pace, which `handler` hears as a
+    /// failure without a status, like a stall.
     void post(const HttpRequest &request, const FormFields &fields, QObject *context,
               ResponseHandler handler);
 
     [[nodiscard]] virtual std::unique_ptr<HttpStream> get(const HttpRequest &request) = 0;
 
 protected:
-    /// Sends a post, as post() says, but without its deadline.
+    /// Sends a post, as post() says, but without its deadline or pace. It tells `arrived` of the
+    /// reply's bytes while `context` lives, before `handler` hears the end.
     virtual void send(const HttpRequest &request, const FormFields &fields, QObject *context,
-                      ResponseHandler handler) = 0;
+                      Arrival arrived, ResponseHandler handler) = 0;
 
 private:
     Clock &m_clock;

@@ -143,7 +143,7 @@ NetworkHttpClient::NetworkHttpClient(Clock &clock, QString caFile)
 NetworkHttpClient::~NetworkHttpClient() = default;
 
 void NetworkHttpClient::send(const HttpRequest &request, const FormFields &fields, QObject *context,
-                             ResponseHandler handler)
+                             Arrival arrived, ResponseHandler handler)
 {
     QNetworkRequest form = prepare(request);
     form.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
@@ -156,6 +156,14 @@ void NetworkHttpClient::send(const HttpRequest &request, const FormFields &field
     body->setParent(reply);
     abortOnStall(reply, m_clock, request.timeout);
     QObject::connect(context, &QObject::destroyed, reply, &QObject::deleteLater);
+    // Nothing reads the body before its end, so what is available is what has arrived. Unlike
+    // readyRead(), Qt's progress signal holds back pieces that come close together.
+    QObject::connect(reply, &QNetworkReply::readyRead, context,
+                     [reply, arrived = std::move(arrived), counted = qint64(0)]() mutable {
+                         const qint64 available = reply->bytesAvailable();
+                         if (available > counted)
+                             arrived(available - std::exchange(counted, available));
+                     });
     QObject::connect(
         reply, &QNetworkReply::finished, context, [reply, handler = std::move(handler)] {
             reply->deleteLater();

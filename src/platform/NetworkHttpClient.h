@@ -17,7 +17,7 @@ public:
 
 protected:
     void send(const HttpRequest &request, const FormFields &fields, QObject *context,
-              ResponseHandler handler) override;
+              Arrival arrived, ResponseHandler handler) override;
 
 private:
     QNetworkAccessManager &network();

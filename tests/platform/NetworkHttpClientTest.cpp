@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 #include <QUrl>
 
 namespace {
@@ -100,11 +101,11 @@ protected:
         server.addDeck({}, folder.filePath("big.zip"));
     }
 
-    void send(HttpClient &client, const QString &url, FormFields fields = {})
+    void send(HttpClient &client, const HttpRequest &request, FormFields fields = {})
     {
         responses.clear();
         fields << FormFields{{"app_id", "14886"}, {"app_secret", settings.appSecret}};
-        client.post({url}, fields, context.get(),
+        client.post(request, fields, context.get(),
                     [this](const HttpResponse &response) { responses << response; });
     }
 
@@ -118,7 +119,7 @@ protected:
 
     HttpResponse post(const QString &url, const FormFields &fields = {})
     {
-        send(http, url, fields);
+        send(http, {url}, fields);
         return answer();
     }
 
@@ -128,11 +129,19 @@ protected:
     }
 
     /// Posts to a server that answers with `fault`, and tells whether the post reached it.
-    bool postMeeting(const Fault &fault)
+    bool postMeeting(const Fault &fault, const std::optional<ReplyPace> &pace = {})
     {
+        const qsizetype earlier = server.requests("deck_detail").size();
         server.failOnce("deck_detail", fault);
-        send(http, plainUrl);
-        return arrived("deck_detail");
+        send(http, {.url = plainUrl, .pace = pace});
+        return arrived("deck_detail", int(earlier) + 1);
+    }
+
+    /// Lets the server send `bytes` more of the reply that it holds back, and the app hear them.
+    void sendMore(qint64 bytes)
+    {
+        ASSERT_TRUE(server.sendMore(bytes));
+        QTest::qWait(20);
     }
 
     /// A post that this side gave up fails without a status, whatever the server was doing.
@@ -196,7 +205,7 @@ TEST_F(NetworkHttpClientTest, SendsNothingToAnUntrustedServer)
     const TestServer stranger;
     for (const QString &caFile : {QString(), stranger.settings().caFile}) {
         NetworkHttpClient client(clock, caFile);
-        send(client, secureUrl);
+        send(client, {secureUrl});
         EXPECT_FALSE(answer().ok);
     }
     EXPECT_TRUE(server.requests().isEmpty());
@@ -241,13 +250,45 @@ TEST_F(NetworkHttpClientTest, PostFailsAfterThirtySilentSeconds)
 
 TEST_F(NetworkHttpClientTest, PostGivesUpThirtySecondsAfterItWasSentThoughBytesKeepComing)
 {
-    ASSERT_TRUE(postMeeting(Fault::drip()));
-    // Bytes arrive between the steps of the clock, so the line is never silent for long.
-    for (int step = 0; step < 3; ++step) {
-        EXPECT_TRUE(responses.isEmpty()) << step;
-        const qint64 dripped = server.dripped();
-        ASSERT_TRUE(eventually([&] { return server.dripped() > dripped + 1; }));
-        clock.advance(10s);
+    // A drip is far below the pace of a long reply too.
+    for (const std::optional<ReplyPace> &pace : {std::optional<ReplyPace>(), {ReplyPace()}}) {
+        ASSERT_TRUE(postMeeting(Fault::drip(), pace));
+        // Bytes arrive between the steps of the clock, so the line is never silent for long.
+        for (int step = 0; step < 3; ++step) {
+            EXPECT_TRUE(responses.isEmpty()) << step;
+            const qint64 dripped = server.dripped();
+            ASSERT_TRUE(eventually([&] { return server.dripped() > dripped + 1; }));
+            clock.advance(10s);
+        }
+        expectGivenUp();
+    }
+}
+
+TEST_F(NetworkHttpClientTest, PacedPostWaitsForAsLongAsItsReplyKeepsItsPace)
+{
+    // 20 kB each 5 s, with room for a piece that the app hears a step late.
+    const QByteArray body = QByteArray(300 * 1024, ' ') + R"({"code": 200})";
+    ASSERT_TRUE(postMeeting(Fault::stallAfter(0, body), ReplyPace()));
+    for (int step = 0; step < 10; ++step) {
+        sendMore(20 * 1024);
+        clock.advance(5s);
+        ASSERT_TRUE(responses.isEmpty()) << step;
+    }
+    server.release();
+    const HttpResponse response = answer();
+    EXPECT_TRUE(response.ok);
+    EXPECT_TRUE(response.body == body);
+
+    // Once its grace is over, a reply that slows to 4 kB each 5 s is given up within a window.
+    ASSERT_TRUE(postMeeting(Fault::stallAfter(0, body), ReplyPace()));
+    for (int step = 0; step < 6; ++step) {
+        sendMore(20 * 1024);
+        clock.advance(5s);
+    }
+    EXPECT_TRUE(responses.isEmpty());
+    for (int step = 0; step < 3 && responses.isEmpty(); ++step) {
+        sendMore(4 * 1024);
+        clock.advance(5s);
     }
     expectGivenUp();
 }

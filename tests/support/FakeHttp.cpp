@@ -18,6 +18,13 @@ void FakeHttp::Call::answer(const QByteArray &body, int status) const
     settle();
 }
 
+void FakeHttp::Call::receive(qint64 bytes) const
+{
+    if (arrival && context)
+        arrival(bytes);
+    settle();
+}
+
 FakeHttp::~FakeHttp()
 {
     for (const Call &call : std::as_const(m_calls))
@@ -25,9 +32,10 @@ FakeHttp::~FakeHttp()
 }
 
 void FakeHttp::send(const HttpRequest &request, const FormFields &fields, QObject *context,
-                    ResponseHandler handler)
+                    Arrival arrived, ResponseHandler handler)
 {
-    m_calls << Call{request, decodeForm(encodeForm(fields)), context, std::move(handler)};
+    m_calls << Call{request, decodeForm(encodeForm(fields)), context, std::move(handler),
+                    std::move(arrived)};
 }
 
 std::unique_ptr<HttpStream> FakeHttp::get(const HttpRequest &request)

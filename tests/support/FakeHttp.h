@@ -9,15 +9,20 @@
 class FakeHttp final : public HttpClient
 {
 public:
-    /// A post gives up when `clock` reaches its deadline.
+    /// A post gives up when `clock` reaches its deadline, or when its reply falls behind its pace.
     using HttpClient::HttpClient;
 
     struct Call
     {
         HttpRequest request;
         QMap<QString, QString> fields;
-        QPointer<QObject> context; ///< null once the sender or the deadline has given up
+        QPointer<QObject> context; ///< null once the sender, the deadline or the pace gave up
         ResponseHandler handler; ///< empty for a GET
+        Arrival arrival; ///< empty for a GET
+
+        /// Lets `bytes` more of a POST's reply arrive, as the network reports them, but does not
+        /// end it.
+        void receive(qint64 bytes) const;
 
         /// Answers a POST or, in one piece, a GET. A status of 0 is a missing connection.
         void answer(const QByteArray &body, int status = 200) const;
@@ -37,7 +42,7 @@ public:
 
 protected:
     void send(const HttpRequest &request, const FormFields &fields, QObject *context,
-              ResponseHandler handler) override;
+              Arrival arrived, ResponseHandler handler) override;
 
 private:
     QList<Call> m_calls;

@@ -50,6 +50,21 @@ void TestServer::release()
     }
 }
 
+bool TestServer::sendMore(qint64 bytes)
+{
+    QList<QPointer<HttpExchange>> sending;
+    for (const auto &[exchange, kind] : std::as_const(m_stalled)) {
+        if (exchange && kind == Fault::StallBody) {
+            exchange->sendMore(bytes);
+            sending << exchange;
+        }
+    }
+    return eventually([&] {
+        return std::ranges::all_of(
+            sending, [](const auto &exchange) { return !exchange || exchange->isFlushed(); });
+    });
+}
+
 bool TestServer::isDripping() const
 {
     return std::ranges::any_of(m_stalled, [](const auto &stalled) {
@@ -112,7 +127,9 @@ void TestServer::strike(HttpExchange &exchange, const Fault &fault)
         m_stalled.append({&exchange, fault.kind});
         break;
     case Fault::StallBody:
-        exchange.send(m_server->answer(exchange.request()), fault.bytes);
+        exchange.send(fault.substitute.body.isEmpty() ? m_server->answer(exchange.request())
+                                                      : fault.substitute,
+                      fault.bytes);
         m_stalled.append({&exchange, fault.kind});
         break;
     case Fault::Drip:

@@ -19,8 +19,12 @@ struct Fault
     static Fault loseReply() { return {LoseReply}; }
     /// Does nothing until TestServer::release().
     static Fault stall() { return {Stall}; }
-    /// Sends the headers and `bytes` of the body, and the rest on TestServer::release().
-    static Fault stallAfter(qint64 bytes) { return {StallBody, bytes}; }
+    /// Sends the headers and `bytes` of the body, more on TestServer::sendMore(), and the rest on
+    /// TestServer::release(). The body is `body`, with the status 200, when one is given.
+    static Fault stallAfter(qint64 bytes, const QByteArray &body = {})
+    {
+        return {StallBody, bytes, {200, body}};
+    }
     /// Sends the headers and `bytes` of the body, then closes the connection.
     static Fault cutAfter(qint64 bytes) { return {CutBody, bytes}; }
     /// Sends the headers, then a byte each 20 ms for a minute, so that the line is never silent
@@ -74,6 +78,9 @@ public:
     void clearFaults();
     /// Lets the stalled and the dripping requests go on.
     void release();
+    /// Lets the bodies that stalled after some bytes go on by `bytes` each. True once these have
+    /// left the server.
+    [[nodiscard]] bool sendMore(qint64 bytes);
     /// How many bytes all drips have sent so far.
     qint64 dripped() const { return m_dripped; }
     /// Whether a drip is still sending, to a client that has not given up.

@@ -108,6 +108,17 @@ void HttpExchange::resume()
     pump();
 }
 
+void HttpExchange::sendMore(qint64 bytes)
+{
+    m_allowed = std::min(m_allowed + bytes, m_length);
+    pump();
+}
+
+bool HttpExchange::isFlushed() const
+{
+    return m_sent == m_allowed && m_socket->bytesToWrite() == 0;
+}
+
 void HttpExchange::drip(ServerReply reply, std::chrono::milliseconds interval, int count)
 {
     if (reply.file.isEmpty())

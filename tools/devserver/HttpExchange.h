@@ -52,6 +52,10 @@ public:
     /// Sends the headers and the body, or only the first `pauseAfter` bytes of it until resume().
     void send(const ServerReply &reply, std::optional<qint64> pauseAfter = {});
     void resume();
+    /// Lets a paused body go on by `bytes`, and pause again.
+    void sendMore(qint64 bytes);
+    /// Whether all that may be sent so far has left for the network.
+    bool isFlushed() const;
     /// Sends the headers, then `count` bytes one by one, one each `interval`, then the rest as
     /// send() does. A body of text is led by `count` blanks, which leave its JSON as it was.
     void drip(ServerReply reply, std::chrono::milliseconds interval, int count);

@@ -24,7 +24,8 @@ FlashcardApi::FlashcardApi(const ShareData &shareData, QObject *context)
 
 void FlashcardApi::getHistoryAll(Reply<LearnerHistory> reply) const
 {
-    fetch({m_shareData.SERVICE_GET_HISTORY_ALL}, {{"user_id", m_shareData.userID}},
+    fetch({.url = m_shareData.SERVICE_GET_HISTORY_ALL, .pace = ReplyPace()},
+          {{"user_id", m_shareData.userID}},
           [reply = std::move(reply)](const std::optional<QJsonObject> &object) {
               reply(object ? std::optional(LearnerHistory::fromReply(*object)) : std::nullopt);
           });

@@ -36,12 +36,14 @@ public:
     /// The decks that the learner may load. An answer that cannot be read offers none.
     void deckList(Reply<QList<OfferedDeck>> reply) const;
     void deckDetail(const OfferedDeck &offer, Reply<DeckDetailReply> reply) const;
-    /// The learner's learn and question lists of the current deck.
+    /// The learner's learn and question lists of the current deck. Like the history, they may be
+    /// long, so they are waited for as long as they keep coming.
     void getQstAndLrn(Reply<ServerTraining> reply) const;
 
     // Read marks (FlashcardApi.cpp)
 
-    /// Asks for the learner's read marks and scores of all decks.
+    /// Asks for the learner's read marks and scores of all decks, and waits for them as long as
+    /// they keep coming at a pace.
     void getHistoryAll(Reply<LearnerHistory> reply) const;
 
     /// Reports that the learner has recorded an entry.

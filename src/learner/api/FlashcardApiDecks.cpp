@@ -106,7 +106,7 @@ void FlashcardApi::deckDetail(const OfferedDeck &offer, Reply<DeckDetailReply> r
 
 void FlashcardApi::getQstAndLrn(Reply<ServerTraining> reply) const
 {
-    fetch({m_shareData.SERVICE_GET_QST_AND_LRN},
+    fetch({.url = m_shareData.SERVICE_GET_QST_AND_LRN, .pace = ReplyPace()},
           {{"user_id", m_shareData.userID}, {"deck_id", m_shareData.CurrentDeckId}},
           [reply = std::move(reply)](const std::optional<QJsonObject> &lists) {
               reply(lists ? std::optional(readTraining(*lists)) : std::nullopt);

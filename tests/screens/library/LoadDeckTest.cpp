@@ -104,6 +104,27 @@ TEST_F(LoadDeckTest, APackageOnTheDeviceIsExtractedAndTheListsAreAskedForASecond
     EXPECT_TRUE(app.seesNo("PopupLoader"));
 }
 
+TEST_F(LoadDeckTest, TheLoaderWaitsForListsForAsLongAsTheyKeepComing)
+{
+    writeZip(storePath("pack.zip"),
+             {{"words/a.db", deckDatabase(world.platform, {{.wid = 12, .word = "apple"}})}});
+    showDetail();
+    app.tap("buttonLoad");
+    app.wait(1s);
+
+    // Long lists on a slow line: 32 kB a second for 40 seconds.
+    const FakeHttp::Call lists = world.http.take("getQstAndLrn");
+    for (auto second = 0s; second < 40s; ++second) {
+        app.wait(1s);
+        lists.receive(32 * 1024);
+    }
+    EXPECT_TRUE(app.find("PopupLoader"));
+    lists.answer(R"({"historydata": 1, "historyLrndata":
+        [{"fcd_id": 5, "fdw_level": 1, "fdw_stage": 1, "wcw_word": "apple"}]})");
+    EXPECT_TRUE(app.sees("DeckRenderer"));
+    EXPECT_THAT(rows("SELECT lst_wid FROM user_learn_list"), ElementsAre("12"));
+}
+
 TEST_F(LoadDeckTest, AFolderOnTheDeviceIsRegisteredAndRestoredAtOnce)
 {
     openTestDeck(app.shareData(), "word", {{.wid = 12, .word = "apple"}}, "5");

@@ -137,7 +137,7 @@ TEST_F(LoginViewTest, TheFirstSyncLeavesOutMarksThatNameNoEntryOfADeck)
                 ElementsAre(testing::_, "10-06-2025", "Apple")); // an icon, the day, the mark
 }
 
-TEST_F(LoginViewTest, NeitherTheSignInNorTheFirstSyncWaitsMoreThanThirtySeconds)
+TEST_F(LoginViewTest, TheSignInWaitsThirtySecondsAtMost)
 {
     // A renewal of the stored token comes out of the sign-in's time.
     ASSERT_TRUE(ConnecterToken(world.platform).insertToken({"old", 1, "renew", Token::never}));
@@ -152,8 +152,43 @@ TEST_F(LoginViewTest, NeitherTheSignInNorTheFirstSyncWaitsMoreThanThirtySeconds)
     world.clock.advance(1ms);
     EXPECT_TRUE(app.sees("Error : Unknow error, Please check your internet connection."));
     EXPECT_FALSE(app.find("busyMark"));
-    app.tap("OK");
+}
 
+TEST_F(LoginViewTest, TheFirstSyncWaitsForAHistoryForAsLongAsItKeepsComing)
+{
+    // A long history on a slow line: 32 kB a second, for 40 seconds and then for 35.
+    const auto comeFor = [&](const FakeHttp::Call &sync, std::chrono::seconds duration) {
+        for (auto second = 0s; second < duration; ++second) {
+            world.clock.advance(1s);
+            sync.receive(32 * 1024);
+        }
+    };
+    submit("mali", "secret");
+    answer("signin", welcome);
+    const FakeHttp::Call sync = world.http.take("getHistoryAll");
+    comeFor(sync, 40s);
+    EXPECT_TRUE(app.sees("VocamoFirstSyncView"));
+    sync.answer(R"({"historydata": [
+        {"wcw_id": 5, "wcw_word": "Apple", "fwh_create": "2025-06-10 08:00:00", "fcd_id": 7}]})");
+    ASSERT_TRUE(app.sees("TrelkVocamoHomeView"));
+    app.openTab(Tab::History);
+    EXPECT_TRUE(app.sees("1 Vocab(s)"));
+
+    // Once its first 30 seconds are over, a reply that stops is given up ten seconds later.
+    handOff({{"type", "other"}});
+    app.tap("OK");
+    submit("mali", "secret");
+    answer("signin", welcome);
+    const FakeHttp::Call stopped = world.http.take("getHistoryAll");
+    comeFor(stopped, 35s);
+    world.clock.advance(9'999ms);
+    EXPECT_TRUE(app.sees("VocamoFirstSyncView"));
+    world.clock.advance(1ms);
+    EXPECT_TRUE(app.sees("TrelkVocamoHomeView"));
+
+    // Without a byte, it waits as long as before.
+    handOff({{"type", "other"}});
+    app.tap("OK");
     submit("mali", "secret");
     answer("signin", welcome);
     world.http.take("getHistoryAll");

@@ -130,6 +130,8 @@ void DevServer::reply(HttpExchange &exchange)
     if (m_options.drips.contains(exchange.request().name()))
         exchange.drip(answer(exchange.request()), dripInterval,
                       int(m_options.dripTime / dripInterval));
+    else if (m_options.steadies.contains(exchange.request().name()))
+        exchange.sendSteadily(answer(exchange.request()), m_options.steadyRate);
     else
         exchange.send(answer(exchange.request()));
 }
@@ -174,7 +176,7 @@ ServerReply DevServer::answerFlashcards(const ServerRequest &request)
     if (name == "deck_list")
         return ServerReply::success({{"decklist", listOrZero(m_decks.cards())}});
     if (name == "getHistoryAll")
-        return m_progress.history(userId);
+        return m_progress.history(userId, m_options.madeUpMarks);
     if (name == "getQstAndLrn")
         return m_progress.trainingLists(userId, fields["deck_id"]);
     if (name == "saveHistory")

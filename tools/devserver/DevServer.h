@@ -29,6 +29,11 @@ public:
         /// Requests, by name, whose replies come a byte every two seconds for `dripTime`.
         QStringList drips;
         std::chrono::seconds dripTime{90};
+        /// Requests, by name, whose replies come at a steady `steadyRate` bytes a second.
+        QStringList steadies;
+        qint64 steadyRate = 32LL * 1024;
+        /// Read marks of a deck that is not on offer, added to every learner's history.
+        int madeUpMarks = 0;
     };
 
     DevServer(Options options, const Clock &clock);

@@ -137,6 +137,21 @@ void HttpExchange::drip(ServerReply reply, std::chrono::milliseconds interval, i
     m_drip.start();
 }
 
+void HttpExchange::sendSteadily(const ServerReply &reply, qint64 bytesPerSecond)
+{
+    send(reply, 0);
+
+    constexpr std::chrono::milliseconds tick(100);
+    const qint64 perTick = std::max<qint64>(1, bytesPerSecond * tick.count() / 1000);
+    m_drip.setInterval(tick);
+    connect(&m_drip, &QTimer::timeout, this, [this, perTick] {
+        if (m_allowed + perTick >= m_length)
+            return resume();
+        sendMore(perTick);
+    });
+    m_drip.start();
+}
+
 void HttpExchange::hangUp()
 {
     m_length = m_allowed;

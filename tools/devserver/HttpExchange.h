@@ -59,6 +59,8 @@ public:
     /// Sends the headers, then `count` bytes one by one, one each `interval`, then the rest as
     /// send() does. A body of text is led by `count` blanks, which leave its JSON as it was.
     void drip(ServerReply reply, std::chrono::milliseconds interval, int count);
+    /// Sends the headers, then the body at a steady `bytesPerSecond`, as a slow line brings it.
+    void sendSteadily(const ServerReply &reply, qint64 bytesPerSecond);
 
     /// Closes the connection once what has been sent so far is out.
     void hangUp();
@@ -81,5 +83,5 @@ private:
     qint64 m_sent = 0;
     qint64 m_length = 0;
     qint64 m_allowed = 0; ///< less than m_length while a pause is wanted
-    QTimer m_drip;
+    QTimer m_drip; ///< also of a steady reply
 };

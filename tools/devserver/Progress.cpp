@@ -10,6 +10,10 @@ namespace {
 
 const QString timeFormat = "yyyy-MM-dd HH:mm:ss";
 
+/// A deck that nobody offers, to which made-up marks belong.
+const QString madeUpDeckId = "900";
+constexpr int madeUpDeckFirstId = 900'000;
+
 /// Rows that are uploaded as parallel lists, each value followed by "|".
 struct Upload
 {
@@ -167,10 +171,22 @@ ServerReply Progress::saveResult(const QString &userId, const ServerRequest &req
     return ServerReply::success();
 }
 
-ServerReply Progress::history(const QString &userId) const
+ServerReply Progress::history(const QString &userId, int madeUpMarks) const
 {
+    QList<QJsonObject> marks = m_records.under({"mark", userId});
+    const QDateTime now = m_clock.now();
+    for (int mark = 1; mark <= madeUpMarks; ++mark) {
+        const QString id = QString::number(madeUpDeckFirstId + mark);
+        marks.append({{"wcw_id", id},
+                      {"wcw_word", QString("practice %1").arg(mark, 5, 10, QChar(u'0'))},
+                      {"fwh_create", now.addSecs(-60LL * mark).toString(timeFormat)},
+                      {"fcd_id", madeUpDeckId},
+                      {"fdw_level", "1"},
+                      {"fdw_stage", "1"},
+                      {"wcg_group", "-"}});
+    }
     return ServerReply::success(
-        {{"historydata", listOrZero(m_records.under({"mark", userId}))},
+        {{"historydata", listOrZero(marks)},
          {"historyScoredata", listOrZero(m_records.under({"score", userId}))},
          {"historySumScoredata", listOrZero(m_records.under({"session", userId}))}});
 }

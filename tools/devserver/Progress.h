@@ -18,7 +18,8 @@ public:
     ServerReply saveOfflineMarks(const QString &userId, const ServerRequest &request);
     ServerReply saveResult(const QString &userId, const ServerRequest &request);
 
-    ServerReply history(const QString &userId) const;
+    /// With `madeUpMarks` more marks, of a deck that is not on offer, read on the days before.
+    ServerReply history(const QString &userId, int madeUpMarks = 0) const;
     ServerReply trainingLists(const QString &userId, const QString &deckId) const;
 
     /// The points of the sessions that were played on or after a day.

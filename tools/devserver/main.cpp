@@ -34,11 +34,22 @@ DevServer::Options parseOptions(const Settings &settings)
                                   "names");
     const QCommandLineOption dripTime("drip-for", "How long a drip lasts (default: 90).", "seconds",
                                       "90");
+    const QCommandLineOption steady("steady",
+                                    "Answers the named requests (such as getHistoryAll) at a "
+                                    "steady rate, as a slow line brings them.",
+                                    "names");
+    const QCommandLineOption steadyRate("steady-rate", "The rate of --steady (default: 32).",
+                                        "kB/s", "32");
+    const QCommandLineOption madeUp("made-up-marks",
+                                    "Adds this many read marks, a minute apart, to every "
+                                    "learner's history (default: 0).",
+                                    "count", "0");
 
     QCommandLineParser parser;
     parser.setApplicationDescription("A local server for developing Vocamo.");
     parser.addHelpOption();
-    parser.addOptions({state, decks, auth, partner, api, drip, dripTime});
+    parser.addOptions(
+        {state, decks, auth, partner, api, drip, dripTime, steady, steadyRate, madeUp});
     parser.process(QCoreApplication::arguments());
 
     const auto port = [&](const QCommandLineOption &option) {
@@ -48,9 +59,15 @@ DevServer::Options parseOptions(const Settings &settings)
             parser.showHelp(2);
         return number;
     };
-    bool isTime = false;
-    const int dripSeconds = parser.value(dripTime).toInt(&isTime);
-    if (!isTime || dripSeconds < 0)
+    const auto count = [&](const QCommandLineOption &option) {
+        bool isNumber = false;
+        const int number = parser.value(option).toInt(&isNumber);
+        if (!isNumber || number < 0)
+            parser.showHelp(2);
+        return number;
+    };
+    const int rate = count(steadyRate);
+    if (rate == 0)
         parser.showHelp(2);
 
     return {.stateFolder = parser.value(state),
@@ -58,7 +75,10 @@ DevServer::Options parseOptions(const Settings &settings)
             .appSecret = settings.appSecret,
             .ports = {port(auth), port(partner), port(api)},
             .drips = parser.value(drip).split(u',', Qt::SkipEmptyParts),
-            .dripTime = std::chrono::seconds(dripSeconds)};
+            .dripTime = std::chrono::seconds(count(dripTime)),
+            .steadies = parser.value(steady).split(u',', Qt::SkipEmptyParts),
+            .steadyRate = rate * 1024LL,
+            .madeUpMarks = count(madeUp)};
 }
 
 } // namespace

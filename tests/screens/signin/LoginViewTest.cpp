@@ -163,6 +163,10 @@ TEST_F(LoginViewTest, TheFirstSyncWaitsForAHistoryForAsLongAsItKeepsComing)
             sync.receive(32 * 1024);
         }
     };
+    const auto signInAgain = [&] {
+        handOff({{"type", "TVK"}, {"token", QJsonObject{{"tkn_access_token", "a"}}}});
+        answer("signin_by_token", welcome);
+    };
     submit("mali", "secret");
     answer("signin", welcome);
     const FakeHttp::Call sync = world.http.take("getHistoryAll");
@@ -175,10 +179,7 @@ TEST_F(LoginViewTest, TheFirstSyncWaitsForAHistoryForAsLongAsItKeepsComing)
     EXPECT_TRUE(app.sees("1 Vocab(s)"));
 
     // Once its first 30 seconds are over, a reply that stops is given up ten seconds later.
-    handOff({{"type", "other"}});
-    app.tap("OK");
-    submit("mali", "secret");
-    answer("signin", welcome);
+    signInAgain();
     const FakeHttp::Call stopped = world.http.take("getHistoryAll");
     comeFor(stopped, 35s);
     world.clock.advance(9'999ms);
@@ -187,10 +188,7 @@ TEST_F(LoginViewTest, TheFirstSyncWaitsForAHistoryForAsLongAsItKeepsComing)
     EXPECT_TRUE(app.sees("TrelkVocamoHomeView"));
 
     // Without a byte, it waits as long as before.
-    handOff({{"type", "other"}});
-    app.tap("OK");
-    submit("mali", "secret");
-    answer("signin", welcome);
+    signInAgain();
     world.http.take("getHistoryAll");
     world.clock.advance(29'999ms);
     EXPECT_TRUE(app.sees("VocamoFirstSyncView"));

@@ -5,8 +5,6 @@
 #include "SQLiteManager.h"
 #include "Trials.h"
 
-#include <QSignalSpy>
-
 #include <stdexcept>
 
 namespace {
@@ -53,9 +51,7 @@ public:
 private:
     void step()
     {
-        QSignalSpy frames(m_app.window(), &QQuickWindow::frameSwapped);
-        m_app.window()->update();
-        EXPECT_TRUE(frames.wait());
+        EXPECT_TRUE(m_app.frames().awaitFrame(5s));
         // The pauses are skipped, so the sounds that would have ended in them are ended here.
         m_learner.world.platform.speaker.stopAll();
 

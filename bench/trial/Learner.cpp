@@ -37,19 +37,22 @@ Learner::Timing Learner::timeTap(QQuickItem *item, const std::function<bool()> &
 
 double Learner::timeTapUntilShown(QQuickItem *item, const QString &target)
 {
-    bool isInFrame = false;
+    std::optional<quint64> firstFrame; ///< the first that shows `target`
     double looking = 0;
     std::optional<double> total;
     const Stopwatch sinceTap;
 
+    const FrameCounter &frames = app.frames();
     const QObject context;
+    // On the window's thread, just before it has a frame synchronised.
     QObject::connect(app.window(), &QQuickWindow::afterAnimating, &context, [&] {
         const Stopwatch look;
-        isInFrame = isInFrame || app.find(target);
+        if (!firstFrame && app.find(target))
+            firstFrame = frames.nextFrame();
         looking += look.milliseconds();
     });
-    QObject::connect(app.window(), &QQuickWindow::frameSwapped, &context, [&] {
-        if (isInFrame && !total)
+    QObject::connect(&frames, &FrameCounter::shown, &context, [&](quint64 frame) {
+        if (firstFrame && frame >= *firstFrame && !total)
             total = sinceTap.milliseconds() - looking;
     });
     timeTap(item, [&] { return total.has_value(); });

@@ -167,6 +167,7 @@ void WindowDriver::screenshot(const QString &name) const
 void WindowDriver::attach(QQuickWindow *window)
 {
     m_window = window;
+    m_frames = new FrameCounter(window);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window, 20'000));
     window->requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window, 20'000));

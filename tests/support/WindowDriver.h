@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FrameCounter.h"
 #include "Testing.h"
 
 #include <QList>
@@ -13,6 +14,8 @@ class WindowDriver
 {
 public:
     QQuickWindow *window() const { return m_window; }
+    /// The frames of the window.
+    FrameCounter &frames() const { return *m_frames; }
 
     /// The visible items that match, in drawing order.
     QList<QQuickItem *> findAll(const QString &target, QQuickItem *within = nullptr) const;
@@ -50,4 +53,5 @@ private:
     void layOut() const;
 
     QPointer<QQuickWindow> m_window;
+    QPointer<FrameCounter> m_frames; ///< the window's child
 };

@@ -1,5 +1,6 @@
 #include "Clock.h"
 #include "FakeAudio.h"
+#include "FakeClock.h"
 #include "Hearing.h"
 #include "Mp3Encoder.h"
 #include "PrivateSoundServer.h"
@@ -13,6 +14,19 @@
 using enum Speaker::Ending;
 using testing::ElementsAre;
 
+namespace {
+
+QByteArray encoded(const Samples &samples)
+{
+    const SystemClock clock;
+    Mp3Encoder encoder(clock, Wave::fromSamples(samples));
+    encoder.start();
+    EXPECT_TRUE(QSignalSpy(&encoder, &Mp3Encoder::complete).wait(20'000));
+    return encoder.mp3();
+}
+
+} // namespace
+
 class SoundDevice : public testing::Test
 {
 protected:
@@ -23,14 +37,7 @@ protected:
         return path;
     }
 
-    QString mp3(const Samples &samples)
-    {
-        const SystemClock clock;
-        Mp3Encoder encoder(clock, Wave::fromSamples(samples));
-        encoder.start();
-        EXPECT_TRUE(QSignalSpy(&encoder, &Mp3Encoder::complete).wait(20'000));
-        return file(encoder.mp3());
-    }
+    QString mp3(const Samples &samples) { return file(encoded(samples)); }
 
     void play(const Sound &sound)
     {
@@ -154,3 +161,161 @@ TEST_F(SoundDevice, TheMicrophoneHearsWhatIsSaid)
         eventually([&] { return findTone(heard).value_or(HeardTone{}).milliseconds >= 780; }));
     EXPECT_NEAR(findTone(heard)->amplitude, 0.5, 0.02);
 }
+
+/// A speaker, with the means to bring one of its sounds to each point of its life.
+class SpeakerRig
+{
+public:
+    enum class Point {
+        Heard,
+        HeardOut, ///< heard to its end, and in the quiet after it
+        /// Ended by itself, and its end is on its way: the end of a sound that ended a moment
+        /// before is being handled.
+        EndOnItsWay,
+    };
+    using Stop = std::function<void(Speaker::Serial sound)>;
+
+    virtual ~SpeakerRig() = default;
+    virtual Speaker &speaker() = 0;
+    /// Starts a sound whose end is told to `handler`, and calls `stop` once it is at `point`.
+    /// Gives the sound's serial.
+    virtual Speaker::Serial stopAt(Point point, Speaker::EndHandler handler, const Stop &stop) = 0;
+
+protected:
+    QObject context;
+};
+
+class RealSpeakerRig final : public SpeakerRig
+{
+public:
+    RealSpeakerRig()
+    {
+        writeFile(m_long, encoded(tone(1s)));
+        writeFile(m_take, encoded(tone(300ms) + tone(600ms, 0.02F))); // ends in a pause
+    }
+
+    Speaker &speaker() override { return m_speaker; }
+
+    Speaker::Serial stopAt(Point point, Speaker::EndHandler handler, const Stop &stop) override
+    {
+        m_server.takeHeard();
+        switch (point) {
+        case Point::Heard: {
+            const Speaker::Serial sound =
+                m_speaker.play({.file = m_long, .loops = 600}, &context, std::move(handler));
+            EXPECT_TRUE(eventually([&] { return findTone(m_server.takeHeard()).has_value(); }));
+            stop(sound);
+            return sound;
+        }
+        case Point::HeardOut: {
+            const Speaker::Serial sound = m_speaker.play({m_take}, &context, std::move(handler));
+            m_server.awaitToneEnd(1000, 100ms);
+            stop(sound);
+            return sound;
+        }
+        case Point::EndOnItsWay: {
+            // A sound that cannot be decoded has ended as it starts, and is told so later.
+            auto sound = std::make_shared<Speaker::Serial>();
+            m_speaker.play({m_missing}, &context, [=](auto...) { stop(*sound); });
+            return *sound = m_speaker.play({m_missing}, &context, std::move(handler));
+        }
+        }
+        return 0;
+    }
+
+private:
+    PrivateSoundServer &m_server = PrivateSoundServer::instance();
+    QTemporaryDir m_folder;
+    const QString m_long = m_folder.filePath("long.mp3");
+    const QString m_take = m_folder.filePath("take.mp3");
+    const QString m_missing = m_folder.filePath("missing.mp3");
+    SystemSpeaker m_speaker;
+};
+
+class FakeSpeakerRig final : public SpeakerRig
+{
+public:
+    Speaker &speaker() override { return m_speaker; }
+
+    Speaker::Serial stopAt(Point point, Speaker::EndHandler handler, const Stop &stop) override
+    {
+        switch (point) {
+        case Point::Heard:
+        case Point::HeardOut: {
+            const Speaker::Serial sound =
+                m_speaker.play({"word.mp3"}, &context, std::move(handler));
+            if (point == Point::HeardOut)
+                m_speaker.finish(1h);
+            stop(sound);
+            return sound;
+        }
+        case Point::EndOnItsWay: {
+            auto sound = std::make_shared<Speaker::Serial>();
+            m_speaker.play({"word.mp3"}, &context, [=](auto...) { stop(*sound); });
+            *sound = m_speaker.play({"take.mp3"}, &context, std::move(handler));
+            m_speaker.finishTogether();
+            return *sound;
+        }
+        }
+        return 0;
+    }
+
+private:
+    FakeClock m_clock;
+    FakeSpeaker m_speaker{m_clock};
+};
+
+struct SpeakerKind
+{
+    const char *name;
+    std::function<std::unique_ptr<SpeakerRig>()> make;
+};
+
+/// The fake speaker stands in for the real one in the app's tests, so both keep one contract.
+class SpeakerContract : public testing::TestWithParam<SpeakerKind>
+{
+protected:
+    std::unique_ptr<SpeakerRig> rig = GetParam().make();
+};
+
+TEST_P(SpeakerContract, ASoundIsToldOnceAndAsStoppedUnlessItsEndWasHandledBeforeTheStop)
+{
+    using enum SpeakerRig::Point;
+    Speaker &speaker = rig->speaker();
+    const SpeakerRig::Stop stopAll = [&](Speaker::Serial) { speaker.stopAll(); };
+    const SpeakerRig::Stop endOfStep = [&](Speaker::Serial sound) { speaker.stopUpTo(sound); };
+    const struct
+    {
+        const char *stop;
+        SpeakerRig::Point point;
+        const SpeakerRig::Stop &ask;
+        Speaker::Ending told;
+    } cases[] = {
+        {"the app's, while it is heard", Heard, stopAll, Stopped},
+        {"a step's end, while it is heard", Heard, endOfStep, Stopped},
+        {"the app's, in the quiet after it", HeardOut, stopAll, Stopped},
+        {"a step's end, in the quiet after it", HeardOut, endOfStep, Finished},
+        {"the app's, with its end on the way", EndOnItsWay, stopAll, Stopped},
+        {"a step's end, with its end on the way", EndOnItsWay, endOfStep, Finished},
+    };
+    for (const auto &[stop, point, ask, told] : cases) {
+        SCOPED_TRACE(stop);
+        QList<std::pair<Speaker::Ending, Speaker::Serial>> endings;
+        const Speaker::Serial sound = rig->stopAt(
+            point,
+            [&](Speaker::Ending how, Speaker::Serial by) {
+                endings.append({how, by});
+            },
+            ask);
+        ASSERT_TRUE(eventually([&] { return !endings.isEmpty(); }));
+        speaker.stopAll();
+        settle();
+        EXPECT_THAT(endings, ElementsAre(std::pair{told, told == Finished ? sound : 0}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Speakers, SpeakerContract,
+    testing::Values(SpeakerKind{"Real", [] { return std::make_unique<RealSpeakerRig>(); }},
+                    SpeakerKind{"Fake", [] { return std::make_unique<FakeSpeakerRig>(); }}),
+    [](const auto &kind) { return std::string(kind.param.name); });

@@ -71,6 +71,20 @@ void FakeSpeaker::finish(std::chrono::milliseconds toldAfter)
     settle();
 }
 
+void FakeSpeaker::finishTogether()
+{
+    QList<Serial> heard;
+    for (Playback &playback : m_playing) {
+        if (!playback.heardBy) {
+            playback.heardBy = m_newest;
+            heard << playback.serial;
+        }
+    }
+    for (const Serial serial : heard)
+        end(serial);
+    settle();
+}
+
 /// It has ended by itself, unless it was stopped first.
 void FakeSpeaker::end(Serial serial)
 {

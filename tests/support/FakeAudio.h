@@ -36,6 +36,10 @@ public:
     /// later on the clock, after the quiet that follows it, or at once. Fails the test if no sound
     /// is heard.
     void finish(std::chrono::milliseconds toldAfter = {});
+    /// Lets every sound that is still heard be heard to its end at the same moment. Their ends are
+    /// told from the event loop in the order in which the sounds started: while the first end is
+    /// handled, the others are on their way.
+    void finishTogether();
 
     QList<Sound> played;
 

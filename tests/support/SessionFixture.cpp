@@ -74,11 +74,12 @@ QByteArray databaseMadeBy(const Platform &platform, const QString &statement,
     return readFile(file);
 }
 
-QByteArray deckDatabase(const Platform &platform, const QList<TestEntry> &entries)
+QByteArray deckDatabase(const Platform &platform, const QList<TestEntry> &entries,
+                        const DeckColumns &columns)
 {
     const QTemporaryDir folder;
     const QString file = folder.filePath("deck.db");
-    writeDeckDatabase(platform, file, entries);
+    writeDeckDatabase(platform, file, entries, columns);
     return readFile(file);
 }
 

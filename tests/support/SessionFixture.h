@@ -49,7 +49,8 @@ QByteArray databaseMadeBy(const Platform &platform, const QString &statement,
 
 /// What a package holds as the database of a deck without indexes.
 QByteArray deckDatabase(const Platform &platform,
-                        const QList<TestEntry> &entries = {{.wid = 1, .word = "apple"}});
+                        const QList<TestEntry> &entries = {{.wid = 1, .word = "apple"}},
+                        const DeckColumns &columns = typedColumns);
 
 /// Writes a deck without indexes, sounds or pictures, and makes it the current deck.
 void openTestDeck(ShareData &shareData, const QString &type, const QList<TestEntry> &entries,

@@ -1,8 +1,10 @@
 #include "DeckStore.h"
+#include "DeckEntries.h"
 #include "DeckFiles.h"
 #include "PackageDownload.h"
 #include "PackageExtraction.h"
 #include "SessionFixture.h"
+#include "StageKey.h"
 #include "TestPlatform.h"
 #include "Testing.h"
 #include "ZipFixture.h"
@@ -224,4 +226,52 @@ TEST_F(DeckStoreTest, AFolderOnTheDeviceCountsOnlyIfItsDeckCanBeShown)
     }
     writeFile(path("words/a.db"), deckDatabase(world.platform));
     EXPECT_TRUE(store().hasFolder(deck));
+}
+
+TEST_F(DeckStoreTest, ADeckIsListedAndShownWhateverCaseItSpellsItsColumnsIn)
+{
+    // SQLite names a result column as the deck declares it, whatever case the select spells.
+    constexpr DeckColumns spellings[] = {
+        {"lower case", R"(wid, word, def, hint, level, stage, "groups", mnemonics)"},
+        {"upper case", R"(WID, WORD, DEF, HINT, LEVEL, STAGE, "GROUPS", MNEMONICS)"},
+        {"capitalised", R"(Wid, Word, Def, Hint, Level, Stage, "Groups", Mnemonics)"},
+    };
+    const TestEntry ant{.wid = 5,
+                        .word = "ant",
+                        .def = "มด",
+                        .hint = "insect",
+                        .level = 2,
+                        .stage = 3,
+                        .groups = 4,
+                        .mnemonics = "an ant"};
+    const auto listed = [](const QList<DeckEntry> &entries) {
+        QStringList rows;
+        for (const DeckEntry &entry : entries)
+            rows << QStringList{QString::number(entry.wid), entry.word, entry.def, entry.hint,
+                                entry.group}
+                        .join(u'|');
+        return rows;
+    };
+    const auto quizzed = [](const StageWords &words) {
+        QStringList rows;
+        for (const StageWord &word : words.all())
+            rows << QStringList{QString::number(word.wid), word.word, word.def, word.hint,
+                                word.mnemonics}
+                        .join(u'|');
+        return rows;
+    };
+    shareData.CurrentDeckId = deck.id;
+    shareData.DeckType = "word";
+
+    for (const DeckColumns &columns : spellings) {
+        SCOPED_TRACE(columns.name);
+        writeFile(path("words/a.db"), deckDatabase(world.platform, {ant}, columns));
+        EXPECT_TRUE(store().hasFolder(deck));
+
+        SQLiteManager database(shareData);
+        const DeckEntries entries(database, shareData);
+        EXPECT_THAT(listed(entries.ofStage(2, "3")), ElementsAre("5|Ant|มด|insect|4"));
+        EXPECT_THAT(quizzed(entries.wordsOf({deck.id, 2, "3"})),
+                    ElementsAre("5|ant|มด|insect|an ant"));
+    }
 }

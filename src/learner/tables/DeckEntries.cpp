@@ -12,13 +12,16 @@ namespace {
 constexpr std::array entryColumns{"wid",   "word",  "def",    "hint",
                                   "level", "stage", "groups", "mnemonics"};
 
-/// The columns of `entry`, each put into `form` at its "%1". Each is named through the table,
-/// since SQLite takes a lone quoted name that is no column for a text.
+/// The columns of `entry`, each put into `form` at its "%1" and given the name that the app reads.
+/// Left unnamed, a result column takes the case in which the deck declared it, "WID" or "Wid".
+/// Each is named through the table, since SQLite takes a lone quoted name that is no column for a
+/// text.
 QString eachColumn(const QString &form)
 {
     QStringList columns;
     for (const char *column : entryColumns)
-        columns << form.arg(QString(R"(entry."%1")").arg(column));
+        columns
+            << QString(R"(%1 AS "%2")").arg(form.arg(QString(R"(entry."%1")").arg(column)), column);
     return columns.join(", ");
 }
 

@@ -77,18 +77,35 @@ TEST_F(ProgramJourney, ASecondStartHandsItsAddressToTheRunningApp)
     first->waitForFinished();
 }
 
-TEST_F(ProgramJourney, ALinkLeavesNoTokenInTheCommandLineThatOthersCanRead)
+TEST_F(ProgramJourney, ALinkLeavesNoArgumentInTheCommandLineThatOthersCanRead)
 {
-    const auto program = run(server.settingsFile(), {orvaneHandOff(Accounts::second)});
-    ASSERT_TRUE(eventually([&] { return !server.requests("signin_by_token").isEmpty(); }, 60s));
+    // Qt takes its own options out of argv before the app reads the link, which must then come
+    // first; they are blanked all the same.
+    const struct
+    {
+        QStringList before, after;
+    } cases[] = {
+        {{}, {}},
+        {{"-platform", "xcb"}, {"-qwindowgeometry", "480x800", "-qwindowtitle", "Vocamo"}},
+    };
+    qsizetype signIns = 0;
+    for (const auto &[before, after] : cases) {
+        SCOPED_TRACE(QStringList(before + after).join(' ').toStdString());
+        const auto program = run(server.settingsFile(),
+                                 before + QStringList{orvaneHandOff(Accounts::second)} + after);
+        ++signIns;
+        ASSERT_TRUE(
+            eventually([&] { return server.requests("signin_by_token").size() == signIns; }, 60s));
 
-    const QByteArray commandLine = readFile(QString("/proc/%1/cmdline").arg(program->processId()));
-    // The program's name, and nothing but the bytes where the link was.
-    const QByteArray name = QFile::encodeName(VOCAMO_PROGRAM);
-    ASSERT_GT(commandLine.size(), name.size());
-    EXPECT_EQ(commandLine, name + QByteArray(commandLine.size() - name.size(), '\0'));
-    program->terminate();
-    program->waitForFinished();
+        const QByteArray commandLine =
+            readFile(QString("/proc/%1/cmdline").arg(program->processId()));
+        // The program's name, and nothing but the bytes where the arguments were.
+        const QByteArray name = QFile::encodeName(VOCAMO_PROGRAM);
+        ASSERT_GT(commandLine.size(), name.size());
+        EXPECT_EQ(commandLine, name + QByteArray(commandLine.size() - name.size(), '\0'));
+        program->terminate();
+        program->waitForFinished();
+    }
 }
 
 TEST_F(ProgramJourney, ASecondStartOnTheSameStorageThatCannotReachTheAppEndsAtOnce)

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 using testing::HasSubstr;
+using testing::StartsWith;
 
 namespace {
 
@@ -56,6 +57,21 @@ protected:
         return std::ranges::any_of(links, [](const QFileInfo &link) {
             return QFileInfo(link.symLinkTarget()).fileName().startsWith("sessionDB_");
         });
+    }
+
+    /// Waits for a start that must end soon, and tells whether it had a session file open on the
+    /// way.
+    static bool opensSessionBeforeItEnds(const QProcess &process)
+    {
+        bool opened = false;
+        EXPECT_TRUE(eventually(
+            [&] {
+                opened = opened || holdsSession(process);
+                return process.state() == QProcess::NotRunning;
+            },
+            20s));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        return opened;
     }
 };
 
@@ -117,17 +133,9 @@ TEST_F(ProgramJourney, ASecondStartOnTheSameStorageThatCannotReachTheAppEndsAtOn
     const QTemporaryDir otherRuntime;
     const auto second =
         run(server.settingsFile(), {orvaneHandOff(Accounts::second)}, otherRuntime.path());
-    bool openedSession = false;
-    EXPECT_TRUE(eventually(
-        [&] {
-            openedSession = openedSession || holdsSession(*second);
-            return second->state() == QProcess::NotRunning;
-        },
-        20s));
-    EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+    EXPECT_FALSE(opensSessionBeforeItEnds(*second));
     EXPECT_EQ(second->exitCode(), EXIT_FAILURE);
     EXPECT_EQ(second->readAllStandardError(), "Vocamo is already open.\n");
-    EXPECT_FALSE(openedSession);
 
     settle();
     EXPECT_TRUE(server.requests("signin_by_token").isEmpty());
@@ -144,5 +152,24 @@ TEST_F(ProgramJourney, AMalformedSettingStopsTheStart)
     const auto program = run(settingsFile);
     EXPECT_EQ(exitCode(*program), EXIT_FAILURE);
     EXPECT_THAT(program->readAllStandardError().toStdString(), HasSubstr("app_secret"));
+    EXPECT_FALSE(hasSession());
+}
+
+TEST_F(ProgramJourney, AStorageThatCannotBeLockedStopsTheStart)
+{
+    // Application storage, named after the app in the data folder, could hold a session; only its
+    // lock cannot be opened.
+    const QString lock = world.home.filePath("Vocamo/instance.lock");
+    ASSERT_TRUE(QDir().mkpath(lock));
+
+    const auto program = run(server.settingsFile(), {orvaneHandOff(Accounts::second)});
+    EXPECT_FALSE(opensSessionBeforeItEnds(*program));
+    EXPECT_EQ(program->exitCode(), EXIT_FAILURE);
+    const std::string error = program->readAllStandardError().toStdString();
+    EXPECT_THAT(error, StartsWith("Vocamo cannot start: "));
+    EXPECT_THAT(error, HasSubstr(lock.toStdString()));
+
+    settle();
+    EXPECT_TRUE(server.requests("signin_by_token").isEmpty());
     EXPECT_FALSE(hasSession());
 }
